@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CodePage.h"
+#include "DirectoryLister.h"
+#include "PathStyle.h"
+#include "TStringList.h"
+#include "WordSortCollator.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace yoriyori {
+
+// The system facts a run works with. The native one reads the user's locale and the
+// real file system; tests build one with a chosen code page, path style, listing,
+// collation and clock.
+struct EngineEnvironment {
+    CodePage codePage;
+    PathStyle pathStyle;
+    std::shared_ptr<DirectoryLister> lister;
+    WordSortCollator collator;
+    // The date-time text for the page header (UTF-8), taken when writing starts.
+    std::function<std::string()> dateTimeText;
+    // Reads a whole file for its title; refuses anything but a regular file.
+    TStringList::FileReader readFile;
+
+    static EngineEnvironment native();
+};
+
+} // namespace yoriyori

@@ -1,0 +1,63 @@
+#include "FileCollector.h"
+
+#include <algorithm>
+
+namespace yoriyori {
+
+namespace {
+
+const std::string kGroupMarker = "<hr>";
+
+bool isSelfOrParent(const std::string& name) { return name == "." || name == ".."; }
+
+} // namespace
+
+FileCollector::FileCollector(EngineHost& host, const EngineEnvironment& environment)
+    : host_(host), environment_(environment)
+{
+}
+
+void FileCollector::collect(const std::string& directory, TStringList& fileList)
+{
+    descent_.clear();
+    walk(directory, fileList);
+}
+
+bool FileCollector::isOnDescent(const DirectoryIdentity& identity) const
+{
+    return std::find(descent_.begin(), descent_.end(), identity) != descent_.end();
+}
+
+void FileCollector::walk(const std::string& directory, TStringList& fileList)
+{
+    const KindSelection kinds = host_.selectedKinds();
+    // One reading serves both the directory's own matches and its subdirectories, and
+    // no listing stays open while the walk descends.
+    const std::optional<DirectoryListing> listing = environment_.lister->list(directory);
+    if (listing && listing->identity && isOnDescent(*listing->identity)) return;
+
+    if (listing) {
+        TStringList matches;
+        for (const DirectoryEntry& entry : listing->entries) {
+            if (!isSelectedName(kinds, environment_.codePage, entry.name)) continue;
+            matches.Add(directory + entry.name);
+            host_.processMessages();
+        }
+        if (matches.Count() > 0) {
+            fileList.Add(kGroupMarker);
+            matches.Sort(environment_.collator);
+            for (const std::string& path : matches) fileList.Add(path);
+        }
+
+        if (listing->identity) descent_.push_back(*listing->identity);
+        const char separator = separatorOf(environment_.pathStyle);
+        for (const DirectoryEntry& entry : listing->entries) {
+            if (entry.isDirectory && !isSelfOrParent(entry.name)) walk(directory + entry.name + separator, fileList);
+            host_.processMessages();
+        }
+        if (listing->identity) descent_.pop_back();
+    }
+    host_.processMessages();
+}
+
+} // namespace yoriyori

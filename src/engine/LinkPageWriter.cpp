@@ -1,0 +1,114 @@
+#include "LinkPageWriter.h"
+
+#include "AnsiString.h"
+#include "PageText.h"
+#include "TitleReader.h"
+#include "UnicodeText.h"
+
+#include <array>
+#include <string_view>
+
+namespace yoriyori {
+
+namespace {
+
+const std::string kMarker = "<hr>";
+
+// Extensions that never get a title, whatever the collection let in.
+constexpr std::array<std::string_view, 5> kUntitledExtensions {".mid", ".jpg", ".jpeg", ".gif", ".txt"};
+
+bool isUntitledExtension(const std::string& lowerExt)
+{
+    for (std::string_view ext : kUntitledExtensions)
+        if (lowerExt == ext) return true;
+    return false;
+}
+
+} // namespace
+
+LinkPageWriter::LinkPageWriter(EngineHost& host, const EngineEnvironment& environment, TitleReader& titles)
+    : host_(host), environment_(environment), titles_(titles)
+{
+}
+
+void LinkPageWriter::write(TStringList& fileList, TStringList& htmlList, const std::string& outDir)
+{
+    const CodePage& cp = environment_.codePage;
+    htmlList.Clear();
+    fileList.Add(kMarker);
+
+    htmlList.Add("<html><head><title>KIMRO</title></head>");
+    htmlList.Add(R"(<body bgcolor="#fffff0" text="#000000" link="#1100FF" vlink="#6600FF">)");
+    htmlList.Add(encodeText(cp, "<h2>ファイル一覧</h2>"));
+    htmlList.Add(encodeText(cp, "<p>作成日時：" + environment_.dateTimeText() + "</p>"));
+
+    bool groupStart = false;
+    for (int i = 0; i < fileList.Count(); ++i) {
+        const std::string& line = fileList[i];
+        if (line == kMarker) {
+            htmlList.Add(kMarker);
+            groupStart = true;
+        } else {
+            if (groupStart) {
+                htmlList.Add(directoryLine(line));
+                htmlList.Add("<ul>");
+            }
+            htmlList.Add(linkLine(line));
+            groupStart = false;
+        }
+        if (i + 1 < fileList.Count() && fileList[i + 1] == kMarker) htmlList.Add("</ul>");
+    }
+    htmlList.Add("</body></html>");
+    save(htmlList, outDir);
+}
+
+std::string LinkPageWriter::directoryLine(const std::string& path) const
+{
+    const CodePage& cp = environment_.codePage;
+    const PathStyle style = environment_.pathStyle;
+    const std::size_t last = ansi::lastDelimiter(cp, path, std::string(1, separatorOf(style)));
+    if (last == ansi::npos) return std::string();
+    // A root keeps its separator: C:\ after a drive colon or a doubled backslash, / on POSIX.
+    std::size_t end = last;
+    if (last == 0) {
+        end = 1;
+    } else if (style == PathStyle::Windows) {
+        const std::size_t before = ansi::lastDelimiter(cp, path.substr(0, last), "\\:");
+        if (before != ansi::npos && before + 1 == last) end = last + 1;
+    }
+    return page_text::escaped(cp, path.substr(0, end));
+}
+
+std::string LinkPageWriter::linkLine(const std::string& path)
+{
+    const CodePage& cp = environment_.codePage;
+    const PathStyle style = environment_.pathStyle;
+    const std::string_view delimiters = nameDelimitersOf(style);
+
+    std::string titlePart;
+    if (!isUntitledExtension(ansi::lowerCase(cp, ansi::fileExt(cp, path, delimiters))) && host_.titlesWanted())
+        titlePart = page_text::escapedTitle(cp, titles_.read(path)) + " / ";
+
+    const std::string name = ansi::fileName(cp, path, delimiters);
+    std::string line = "<li><a href=\"" + page_text::href(cp, style, path) + "\">" + titlePart +
+                       page_text::escaped(cp, name) + "</a>";
+    host_.addFileName(name);
+    // On Windows every backslash of the line, in the path, the title and the name
+    // alike, becomes a slash; POSIX paths already use slashes.
+    if (style == PathStyle::Windows) line = ansi::replaceChar(cp, line, '\\', '/');
+    return line;
+}
+
+void LinkPageWriter::save(const TStringList& htmlList, const std::string& outDir)
+{
+    bool saved = false;
+    try {
+        htmlList.SaveToFile(outDir + host_.outputName());
+        saved = true;
+    } catch (...) {
+        host_.showMessage("ファイルのセーブができませんでした。");
+    }
+    host_.setShowListEnabled(saved);
+}
+
+} // namespace yoriyori

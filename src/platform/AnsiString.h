@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CodePage.h"
+
+#include <string>
+#include <string_view>
+
+namespace yoriyori {
+
+// Character-aware string routines over code-page bytes. Positions are 0-based byte
+// offsets; npos means "not found".
+namespace ansi {
+
+inline constexpr std::size_t npos = std::string_view::npos;
+
+// First occurrence of needle at or after from that begins on a character boundary.
+std::size_t pos(const CodePage& cp, std::string_view text, std::string_view needle, std::size_t from = 0);
+
+// Start of the last character that is one of the single-byte delimiters.
+std::size_t lastDelimiter(const CodePage& cp, std::string_view text, std::string_view delimiters);
+
+// True when the text's last whole character is the single byte c.
+bool endsWithChar(const CodePage& cp, std::string_view text, char c);
+
+// Replaces every whole-character occurrence of the single byte from by to.
+std::string replaceChar(const CodePage& cp, std::string_view text, char from, char to);
+
+// Lower-cases the letters among the single-byte characters, as the user's locale does.
+std::string lowerCase(const CodePage& cp, std::string_view text);
+
+// Path splitting, with the separators of the path style given as delimiters
+// ("\\:" on Windows, "/" on POSIX).
+std::string fileDir(const CodePage& cp, std::string_view path, std::string_view separators);
+std::string fileName(const CodePage& cp, std::string_view path, std::string_view separators);
+// From the last dot after the last separator, dot included; empty without a dot.
+std::string fileExt(const CodePage& cp, std::string_view path, std::string_view separators);
+
+} // namespace ansi
+} // namespace yoriyori

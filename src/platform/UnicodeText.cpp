@@ -1,0 +1,57 @@
+#include "UnicodeText.h"
+
+#include <memory>
+#include <stdexcept>
+#include <unicode/ucnv.h>
+
+namespace yoriyori {
+
+namespace {
+
+struct ConverterCloser {
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+Converter openConverter(const CodePage& cp)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    Converter converter(ucnv_open(cp.icuName().c_str(), &status));
+    if (U_FAILURE(status)) throw std::runtime_error("no converter for code page " + cp.icuName());
+    return converter;
+}
+
+} // namespace
+
+icu::UnicodeString toUnicode(const CodePage& cp, std::string_view bytes)
+{
+    if (cp.kind() == CodePage::Kind::Utf8)
+        return icu::UnicodeString::fromUTF8(icu::StringPiece(bytes.data(), static_cast<int32_t>(bytes.size())));
+    Converter converter = openConverter(cp);
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), converter.get(), status);
+    return text;
+}
+
+std::string fromUnicode(const CodePage& cp, const icu::UnicodeString& text)
+{
+    if (cp.kind() == CodePage::Kind::Utf8) {
+        std::string out;
+        text.toUTF8String(out);
+        return out;
+    }
+    Converter converter = openConverter(cp);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t needed = text.extract(nullptr, 0, converter.get(), status);
+    status = U_ZERO_ERROR;
+    std::string out(static_cast<std::size_t>(needed), '\0');
+    text.extract(out.data(), needed, converter.get(), status);
+    return out;
+}
+
+std::string encodeText(const CodePage& cp, std::string_view utf8)
+{
+    return fromUnicode(cp, icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size()))));
+}
+
+} // namespace yoriyori

@@ -1,0 +1,54 @@
+#include "WordSortCollator.h"
+
+#include "UnicodeText.h"
+#include "UserLocale.h"
+
+#include <stdexcept>
+#include <unicode/coll.h>
+
+namespace yoriyori {
+
+namespace {
+
+void appendKey(const icu::Collator& collator, const icu::UnicodeString& text, std::string& key)
+{
+    const int32_t needed = collator.getSortKey(text, nullptr, 0);
+    const std::size_t start = key.size();
+    key.resize(start + static_cast<std::size_t>(needed));
+    collator.getSortKey(text, reinterpret_cast<uint8_t*>(key.data() + start), needed);
+}
+
+} // namespace
+
+WordSortCollator::WordSortCollator(const std::string& localeId, CodePage cp) : cp_(std::move(cp))
+{
+    UErrorCode status = U_ZERO_ERROR;
+    collator_.reset(icu::Collator::createInstance(icu::Locale(localeId.c_str()), status));
+    if (U_FAILURE(status)) throw std::runtime_error("no collation for locale " + localeId);
+    collator_->setStrength(icu::Collator::SECONDARY);
+    collator_->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, status);
+}
+
+WordSortCollator::~WordSortCollator() = default;
+WordSortCollator::WordSortCollator(WordSortCollator&&) noexcept = default;
+WordSortCollator& WordSortCollator::operator=(WordSortCollator&&) noexcept = default;
+
+WordSortCollator WordSortCollator::user() { return WordSortCollator(userLocaleId(LocaleCategory::Collate), CodePage::active()); }
+
+std::string WordSortCollator::sortKey(std::string_view text) const
+{
+    // Three keys in a row, each ending in ICU's zero terminator: the text without
+    // hyphens and apostrophes, then the whole text, then its bytes as the tie break.
+    const icu::UnicodeString whole = toUnicode(cp_, text);
+    icu::UnicodeString light(whole);
+    light.findAndReplace(icu::UnicodeString(u"-"), icu::UnicodeString());
+    light.findAndReplace(icu::UnicodeString(u"'"), icu::UnicodeString());
+
+    std::string key;
+    appendKey(*collator_, light, key);
+    appendKey(*collator_, whole, key);
+    key.append(text);
+    return key;
+}
+
+} // namespace yoriyori

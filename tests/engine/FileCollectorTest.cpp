@@ -1,0 +1,154 @@
+#include "FakeDirectoryLister.h"
+#include "FileCollector.h"
+#include "RecordingHost.h"
+#include "TempTree.h"
+#include "UnicodeText.h"
+
+#include <gtest/gtest.h>
+
+using namespace yoriyori;
+
+namespace {
+
+std::vector<std::string> linesOf(const TStringList& list) { return {list.begin(), list.end()}; }
+
+EngineEnvironment environment(CodePage cp, PathStyle style, std::shared_ptr<DirectoryLister> lister)
+{
+    return EngineEnvironment {cp, style, std::move(lister), WordSortCollator("ja_JP", cp), [] { return std::string(); },
+                              {}};
+}
+
+KindSelection htmlOnly()
+{
+    KindSelection kinds;
+    kinds.html = true;
+    return kinds;
+}
+
+// C:\site\ of the tool's description, listed in the order the system keeps it.
+std::shared_ptr<test::FakeDirectoryLister> siteTree()
+{
+    auto lister = std::make_shared<test::FakeDirectoryLister>();
+    lister->add("C:\\site\\", {".\\", "..\\", "img\\", "Index.html", "about.HTM", "cgi-bin\\", "logo.gif", "notes\\", "memo.txt"}, '\\');
+    lister->add("C:\\site\\img\\", {".\\", "..\\", "photo.JPEG", "Back.jpg", "thumbs\\"}, '\\');
+    lister->add("C:\\site\\img\\thumbs\\", {".\\", "..\\", "Thumbs.db"}, '\\');
+    lister->add("C:\\site\\cgi-bin\\", {".\\", "..\\", "form.cgi", "form.pl"}, '\\');
+    lister->add("C:\\site\\notes\\", {".\\", "..\\", "readme.txt", "old.htm\\"}, '\\');
+    lister->add("C:\\site\\notes\\old.htm\\", {".\\", "..\\"}, '\\');
+    return lister;
+}
+
+} // namespace
+
+TEST(FileCollector, WalksInPreOrderWithSortedGroups)
+{
+    const auto env = environment(CodePage::cp932(), PathStyle::Windows, siteTree());
+    test::RecordingHost host;
+    host.kinds.html = true;
+    host.kinds.jpg = true;
+    TStringList fileList;
+    FileCollector(host, env).collect("C:\\site\\", fileList);
+    EXPECT_EQ(linesOf(fileList), (std::vector<std::string> {
+                                     "<hr>", "C:\\site\\about.HTM", "C:\\site\\Index.html",
+                                     "<hr>", "C:\\site\\img\\Back.jpg", "C:\\site\\img\\photo.JPEG",
+                                     "<hr>", "C:\\site\\cgi-bin\\form.cgi",
+                                     "<hr>", "C:\\site\\notes\\old.htm"}));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(FileCollector, WithNoKindTheWholeTreeIsWalkedAndNothingCollected)
+{
+    const auto lister = siteTree();
+    const auto env = environment(CodePage::cp932(), PathStyle::Windows, lister);
+    test::RecordingHost host;
+    TStringList fileList;
+    FileCollector(host, env).collect("C:\\site\\", fileList);
+    EXPECT_EQ(fileList.Count(), 0);
+    // Every entry and every directory end let the window breathe: 9+5+3+4+4+2 entries, 6 ends.
+    EXPECT_EQ(host.pumpCalls, 27 + 6);
+}
+
+TEST(FileCollector, AKindTickedDuringTheWalkChangesOnlyLaterDirectories)
+{
+    const auto env = environment(CodePage::cp932(), PathStyle::Windows, siteTree());
+    test::RecordingHost host;
+    host.kinds.html = true;
+    int pumps = 0;
+    // The root's own files are read before the first pump; img's step begins after it.
+    host.onPump = [&] {
+        if (++pumps == 1) host.kinds.jpg = true;
+    };
+    TStringList fileList;
+    FileCollector(host, env).collect("C:\\site\\", fileList);
+    EXPECT_EQ(fileList[4], "C:\\site\\img\\Back.jpg");
+
+    // Turning HTML off after the root's first match leaves the root's group whole.
+    test::RecordingHost late;
+    late.kinds.html = true;
+    late.onPump = [&] { late.kinds.html = false; };
+    TStringList lateList;
+    FileCollector(late, env).collect("C:\\site\\", lateList);
+    EXPECT_EQ(linesOf(lateList), (std::vector<std::string> {"<hr>", "C:\\site\\about.HTM", "C:\\site\\Index.html"}));
+}
+
+TEST(FileCollector, OrderWithinAGroup)
+{
+    auto lister = std::make_shared<test::FakeDirectoryLister>();
+    lister->add("C:\\", {"memo2.htm", "ab.htm", "Index.html", "a-b.htm", "_x.htm", "about.HTM", "aa.htm"}, '\\');
+    const auto env = environment(CodePage::cp932(), PathStyle::Windows, lister);
+    test::RecordingHost host;
+    host.kinds = htmlOnly();
+    TStringList fileList;
+    FileCollector(host, env).collect("C:\\", fileList);
+    EXPECT_EQ(linesOf(fileList), (std::vector<std::string> {"<hr>", "C:\\_x.htm", "C:\\aa.htm", "C:\\a-b.htm",
+                                                            "C:\\ab.htm", "C:\\about.HTM", "C:\\Index.html",
+                                                            "C:\\memo2.htm"}));
+}
+
+TEST(FileCollector, WalksARealTree)
+{
+    test::TempTree tree;
+    tree.file("index.html");
+    tree.file(".hidden.htm");
+    tree.file("a/page.htm");
+    tree.file("a/b/deep.cgi");
+    tree.folder("old.htm/inner");
+    tree.file("old.htm/inside.htm");
+    tree.file("locked/secret.htm");
+    tree.file("empty/readme.txt");
+    tree.link("a/b/loop", "../..");
+
+    test::RecordingHost host;
+    host.kinds = htmlOnly();
+    // The locked folder is refused as if unreadable, whoever runs the test.
+    struct Refusing : DirectoryLister {
+        NativeDirectoryLister native;
+        std::string refused;
+        std::optional<DirectoryListing> list(const std::string& path) override
+        {
+            return path == refused ? std::nullopt : native.list(path);
+        }
+    };
+    auto lister = std::make_shared<Refusing>();
+    lister->refused = tree.path("locked/");
+    const auto env = environment(CodePage::utf8(), PathStyle::Posix, lister);
+    TStringList fileList;
+    FileCollector(host, env).collect(tree.root(), fileList);
+
+    std::vector<std::string> lines = linesOf(fileList);
+    // The root's group comes first; the subfolders follow in listing order, so compare
+    // the groups as a set of sequences.
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string> {"<hr>", tree.path(".hidden.htm"), tree.path("index.html"), tree.path("old.htm")}));
+    for (const char* expected : {"a/page.htm", "a/b/deep.cgi", "old.htm/inside.htm"})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), tree.path(expected)), 1) << expected;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), tree.path("locked/secret.htm")), 0);
+    // a's group comes right before a/b's group, whatever else is listed around them.
+    const auto a = std::find(lines.begin(), lines.end(), tree.path("a/page.htm"));
+    ASSERT_NE(a, lines.end());
+    EXPECT_EQ(*(a + 1), "<hr>");
+    EXPECT_EQ(*(a + 2), tree.path("a/b/deep.cgi"));
+    EXPECT_EQ(lines.size(), 4u + 2 + 2 + 2);
+    EXPECT_TRUE(host.messages.empty());
+}

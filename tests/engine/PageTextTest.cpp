@@ -1,0 +1,33 @@
+#include "PageText.h"
+#include "UnicodeText.h"
+
+#include <gtest/gtest.h>
+
+using namespace yoriyori;
+
+TEST(PageText, HrefPercentEncodesWhatWouldChangeTheAddress)
+{
+    struct Case {
+        PathStyle style;
+        CodePage cp;
+        std::string path;
+        std::string href;
+    };
+    const std::string so = encodeText(CodePage::cp932(), "ソ");
+    const Case cases[] = {
+        {PathStyle::Windows, CodePage::cp932(), "C:\\a b\\x.htm", "file:///C:\\a b\\x.htm"},
+        {PathStyle::Windows, CodePage::cp932(), "C:\\" + so + "#%?.htm", "file:///C:\\" + so + "%23%25%3F.htm"},
+        {PathStyle::Posix, CodePage::utf8(), "/a/ソ.htm", "file:///a/ソ.htm"},
+        {PathStyle::Posix, CodePage::utf8(), "/a/\\\n\x7f.htm", "file:///a/%5C%0A%7F.htm"},
+        {PathStyle::Posix, CodePage::utf8(), "/a/\xe3\x82.htm", "file:///a/%E3%82.htm"},
+        {PathStyle::Posix, CodePage::utf8(), "/a/<&\">.htm", "file:///a/&lt;&amp;&quot;&gt;.htm"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(page_text::href(c.cp, c.style, c.path), c.href) << c.path;
+}
+
+TEST(PageText, TitlesKeepTheirEntitiesAndQuotes)
+{
+    const CodePage cp = CodePage::utf8();
+    EXPECT_EQ(page_text::escapedTitle(cp, "<i>&amp;\"x\"</i>"), "&lt;i&gt;&amp;\"x\"&lt;/i&gt;");
+    EXPECT_EQ(page_text::escaped(cp, "a&b<c>\"d\""), "a&amp;b&lt;c&gt;&quot;d&quot;");
+}

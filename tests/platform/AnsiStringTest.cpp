@@ -1,0 +1,61 @@
+#include "AnsiString.h"
+#include "UnicodeText.h"
+
+#include <gtest/gtest.h>
+
+using namespace yoriyori;
+
+namespace {
+
+const CodePage kSjis = CodePage::cp932();
+std::string sjis(std::string_view utf8) { return encodeText(kSjis, utf8); }
+
+} // namespace
+
+TEST(AnsiString, Cp932TrailByteIsNoBackslash)
+{
+    const std::string so = sjis("ソ");
+    ASSERT_EQ(so, "\x83\x5C");
+    const std::string path = "C:\\" + so + "\\" + sjis("表") + ".htm";
+
+    EXPECT_EQ(ansi::lastDelimiter(kSjis, path, "\\"), 5u);
+    EXPECT_EQ(ansi::fileName(kSjis, path, "\\:"), sjis("表") + ".htm");
+    EXPECT_EQ(ansi::fileDir(kSjis, path, "\\:"), "C:\\" + so + "\\");
+    EXPECT_EQ(ansi::fileExt(kSjis, path, "\\:"), ".htm");
+    EXPECT_EQ(ansi::replaceChar(kSjis, path, '\\', '/'), "C:/" + so + "/" + sjis("表") + ".htm");
+    EXPECT_EQ(ansi::pos(kSjis, so + "a\\", "\\"), 3u);
+    EXPECT_FALSE(ansi::endsWithChar(kSjis, "C:\\" + so, '\\'));
+    EXPECT_TRUE(ansi::endsWithChar(kSjis, "C:\\", '\\'));
+}
+
+TEST(AnsiString, SearchFindsFirstOccurrenceOnACharacterBoundary)
+{
+    // 0x83 0x5C 0x5C: the first 0x5C is a trail byte, the second a real backslash.
+    EXPECT_EQ(ansi::pos(kSjis, "\x83\x5C\x5C", "\\"), 2u);
+    EXPECT_EQ(ansi::pos(kSjis, "ab<title>x<title>", "<title>"), 2u);
+    EXPECT_EQ(ansi::pos(kSjis, "ab<title>x<title>", "<title>", 3), 10u);
+    EXPECT_EQ(ansi::pos(kSjis, "abc", "<title>"), ansi::npos);
+    EXPECT_EQ(ansi::pos(CodePage::utf8(), "ソ<b>", "<b>"), 3u);
+}
+
+TEST(AnsiString, ExtensionIsFromTheLastDotOfTheName)
+{
+    struct Case {
+        const char* path;
+        const char* separators;
+        const char* ext;
+    };
+    const Case cases[] = {
+        {"C:\\a.b\\readme", "\\:", ""}, {"C:\\a\\x.tar.gz", "\\:", ".gz"}, {"C:x.htm", "\\:", ".htm"},
+        {"/a.b/readme", "/", ""},       {"/a/.htm", "/", ".htm"},          {"/a/b.", "/", "."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ansi::fileExt(kSjis, c.path, c.separators), c.ext) << c.path;
+}
+
+TEST(AnsiString, LowerCaseTouchesOnlySingleByteLetters)
+{
+    EXPECT_EQ(ansi::lowerCase(kSjis, ".JPEG"), ".jpeg");
+    // In CP932 "ａ" is 0x82 0x81 and "Ａ" 0x82 0x60: the 0x60 is a trail byte, not a letter.
+    const std::string wide = sjis("Ａ") + "B";
+    EXPECT_EQ(ansi::lowerCase(kSjis, wide), sjis("Ａ") + "b");
+}
