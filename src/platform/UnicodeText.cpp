@@ -49,6 +49,17 @@ std::string fromUnicode(const CodePage& cp, const icu::UnicodeString& text)
     return out;
 }
 
+std::u16string toUtf16(const CodePage& cp, std::string_view bytes)
+{
+    const icu::UnicodeString text = toUnicode(cp, bytes);
+    return std::u16string(text.getBuffer(), static_cast<std::size_t>(text.length()));
+}
+
+std::string fromUtf16(const CodePage& cp, std::u16string_view text)
+{
+    return fromUnicode(cp, icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())));
+}
+
 std::string encodeText(const CodePage& cp, std::string_view utf8)
 {
     return fromUnicode(cp, icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size()))));

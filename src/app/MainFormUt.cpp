@@ -1,0 +1,113 @@
+#include "MainFormUt.h"
+
+#include "AnsiString.h"
+#include "CurrentFolder.h"
+#include "Desktop.h"
+#include "FileCollector.h"
+#include "LinkPageWriter.h"
+#include "TitleReader.h"
+#include "ui_MainForm.h"
+
+#include <QCloseEvent>
+
+namespace yoriyori {
+
+namespace {
+
+// Where the window was designed to open (its outer frame), and the height of its
+// client area below the menu bar, the status bar included.
+constexpr QPoint kDesignPosition(272, 111);
+constexpr int kDesignClientHeight = 325;
+
+std::string withSeparator(const CodePage& cp, PathStyle style, std::string folder)
+{
+    const char separator = separatorOf(style);
+    if (!ansi::endsWithChar(cp, folder, separator)) folder += separator;
+    return folder;
+}
+
+} // namespace
+
+TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
+    : QMainWindow(owner),
+      FileList(std::make_unique<TStringList>()),
+      HtmlList(std::make_unique<TStringList>()),
+      ui(std::make_unique<Ui::TForm1>()),
+      desktop_(desktop),
+      environment_(std::move(environment)),
+      host_(*ui, desktop_, environment_.codePage)
+{
+    ui->setupUi(this);
+    ui->DriveComboBox1->setDirList(ui->DirectoryListBox1);
+    move(kDesignPosition);
+    resize(width(), kDesignClientHeight + ui->MainMenu1->sizeHint().height());
+
+    OutDir = withSeparator(environment_.codePage, environment_.pathStyle, currentFolder());
+    host_.setShowListEnabled(isExistingFile(OutDir + host_.outputName()));
+    ui->StatusBar1->showMessage(QStringLiteral("ディレクトリを選んでね。"));
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::FormDestroy()
+{
+    FileList.reset();
+    HtmlList.reset();
+}
+
+void TForm1::SearchFiles(const std::string& dir) { FileCollector(host_, environment_).collect(dir, *FileList); }
+
+void TForm1::MakeHtml(TStringList& list)
+{
+    TitleReader titles(host_, environment_);
+    LinkPageWriter(host_, environment_, titles).write(list, *HtmlList, OutDir);
+}
+
+std::string TForm1::GetTitle(const std::string& path) { return TitleReader(host_, environment_).read(path); }
+
+std::string TForm1::chosenDirectory() const
+{
+    return withSeparator(environment_.codePage, environment_.pathStyle, ui->DirectoryListBox1->Directory());
+}
+
+void TForm1::bbtStratClick()
+{
+    if (ui->edFile->text().isEmpty()) {
+        desktop_.showMessage("「出力ファイルの名前」が記入されていません。");
+        return;
+    }
+    running_ = true;
+    ui->bbtStrat->setEnabled(false);
+    ui->G2->setEnabled(false);
+    host_.setShowListEnabled(false);
+    setCursor(Qt::WaitCursor);
+    ui->lbxFile->clear();
+    FileList->Clear();
+    const std::string directory = chosenDirectory();
+    ui->StatusBar1->showMessage(QStringLiteral("がんばって働いています。まっててね。"));
+    SearchFiles(directory);
+    ui->StatusBar1->showMessage(QStringLiteral("まだまだ働いています。まっててね。"));
+    MakeHtml(*FileList);
+    ui->StatusBar1->showMessage(QString());
+    desktop_.beep();
+    ui->bbtStrat->setEnabled(true);
+    ui->G2->setEnabled(true);
+    unsetCursor();
+    running_ = false;
+    if (closeAfterRun_) close();
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A close asked for during a run takes effect once the run has ended.
+    if (running_) {
+        closeAfterRun_ = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace yoriyori

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "EngineEnvironment.h"
+#include "FormEngineHost.h"
+#include "TStringList.h"
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TForm1;
+}
+
+namespace yoriyori {
+
+class Desktop;
+
+// The main window: the folder picker, the kind and title boxes, the output name, the
+// file list, and the Generate, Show-list, Help, About and Exit commands. It owns the
+// state of a run and hands the work to the engine.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner = nullptr);
+    ~TForm1() override;
+
+    void SearchFiles(const std::string& dir);
+    void MakeHtml(TStringList& list);
+    std::string GetTitle(const std::string& path);
+
+    std::unique_ptr<TStringList> FileList;
+    std::unique_ptr<TStringList> HtmlList;
+    std::string OutDir;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void bbtStratClick();
+    void Exit1Click();
+
+private:
+    void FormDestroy();
+    std::string chosenDirectory() const;
+
+    std::unique_ptr<Ui::TForm1> ui;
+    Desktop& desktop_;
+    EngineEnvironment environment_;
+    FormEngineHost host_;
+    bool running_ = false;
+    bool closeAfterRun_ = false;
+};
+
+} // namespace yoriyori

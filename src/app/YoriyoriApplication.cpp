@@ -1,0 +1,37 @@
+#include "YoriyoriApplication.h"
+
+#include "Desktop.h"
+
+#include <QFont>
+#include <cstdio>
+#include <exception>
+
+namespace yoriyori {
+
+YoriyoriApplication::YoriyoriApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The designed face is not on Linux; a proportional gothic face stands in for it.
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+}
+
+bool YoriyoriApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        showException(e.what());
+    } catch (...) {
+        showException("Unknown exception");
+    }
+    return false;
+}
+
+void YoriyoriApplication::showException(const std::string& message)
+{
+    if (desktop_)
+        desktop_->showException(message);
+    else
+        std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+} // namespace yoriyori

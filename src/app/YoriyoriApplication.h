@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QApplication>
+#include <string>
+#include <QString>
+
+namespace yoriyori {
+
+class Desktop;
+
+// The application object: its title (taskbar and message box captions), its help-file
+// setting, and the default display of exceptions that escape an event handler, after
+// which the program goes on.
+class YoriyoriApplication : public QApplication {
+    Q_OBJECT
+public:
+    YoriyoriApplication(int& argc, char** argv);
+
+    QString Title;
+    QString HelpFile;
+
+    // Where escaped exceptions are shown; without one they are written to stderr.
+    void setDesktop(Desktop* desktop) { desktop_ = desktop; }
+    void showException(const std::string& message);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    Desktop* desktop_ = nullptr;
+};
+
+} // namespace yoriyori

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace yoriyori {
+
+// What the tool asks of the desktop around it. The window's implementation uses the
+// real desktop; tests record the calls instead.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // The plain message box: modal, centred on the screen, the application's title as
+    // caption, no icon, one OK button. The text is UTF-8.
+    virtual void showMessage(const std::string& text) = 0;
+    // The default display of an error that nothing else handled: a stop icon, the
+    // application's title as caption and the error's message (UTF-8).
+    virtual void showException(const std::string& message) = 0;
+    // The system's information sound at the end of a run.
+    virtual void beep() = 0;
+    // Lets the application handle its pending messages, then returns.
+    virtual void processMessages() = 0;
+};
+
+} // namespace yoriyori

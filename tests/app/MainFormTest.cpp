@@ -1,0 +1,295 @@
+#include "CurrentFolder.h"
+#include "DirectoryListBox.h"
+#include "MainFormUt.h"
+#include "RecordingDesktop.h"
+#include "TempTree.h"
+#include "YoriyoriApplication.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace yoriyori;
+
+namespace {
+
+// Lists directories natively and remembers every path it was asked for.
+class RecordingLister : public DirectoryLister {
+public:
+    std::vector<std::string> asked;
+    bool listNothing = false;
+    std::optional<DirectoryListing> list(const std::string& path) override
+    {
+        asked.push_back(path);
+        if (listNothing) return DirectoryListing {};
+        return native_.list(path);
+    }
+
+private:
+    NativeDirectoryLister native_;
+};
+
+// A main window started in a temporary folder, as if the tool had been started there.
+struct Started {
+    test::TempTree tree;
+    test::RecordingDesktop desktop;
+    std::shared_ptr<RecordingLister> lister = std::make_shared<RecordingLister>();
+    std::unique_ptr<TForm1> form;
+    std::string startFolder = currentFolder();
+
+    explicit Started(const std::function<void(test::TempTree&)>& prepare = {})
+    {
+        if (prepare) prepare(tree);
+        moveCurrentFolder(tree.root());
+        EngineEnvironment env = EngineEnvironment::native();
+        env.codePage = CodePage::utf8();
+        env.collator = WordSortCollator("ja_JP", CodePage::utf8());
+        env.lister = lister;
+        form = std::make_unique<TForm1>(desktop, std::move(env));
+    }
+    ~Started()
+    {
+        form.reset();
+        moveCurrentFolder(startFolder);
+    }
+
+    template <typename T> T* get(const char* name) const
+    {
+        T* child = form->findChild<T*>(name);
+        if (!child) qFatal("no child %s", name);
+        return child;
+    }
+    QPushButton* button(const char* name) const { return get<QPushButton>(name); }
+    QAction* action(const char* name) const { return get<QAction>(name); }
+    QCheckBox* box(const char* name) const { return get<QCheckBox>(name); }
+    QLineEdit* edFile() const { return get<QLineEdit>("edFile"); }
+    QListWidget* lbxFile() const { return get<QListWidget>("lbxFile"); }
+    QString status() const { return get<QStatusBar>("StatusBar1")->currentMessage(); }
+    DirectoryListBox* dirList() const { return get<DirectoryListBox>("DirectoryListBox1"); }
+
+    void open(const std::string& folder) const { QVERIFY(dirList()->setDirectory(folder)); }
+    void generate() const { button("bbtStrat")->click(); }
+
+    QStringList listedNames() const
+    {
+        QStringList names;
+        for (int i = 0; i < lbxFile()->count(); ++i) names << lbxFile()->item(i)->text();
+        return names;
+    }
+    bool showListEnabled() const
+    {
+        const bool menu = action("B1")->isEnabled();
+        if (button("bbtBrows")->isEnabled() != menu) qFatal("the Show-list pair disagrees");
+        return menu;
+    }
+    bool generateEnabled() const { return button("bbtStrat")->isEnabled() && action("G2")->isEnabled(); }
+};
+
+std::vector<std::string> linesOf(const TStringList& list) { return {list.begin(), list.end()}; }
+
+} // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startState_data();
+    void startState();
+    void emptyNameOnlyShowsTheMessage();
+    void aBlankNameRuns();
+    void runWritesThePageIntoTheStartFolder();
+    void failedSaveLeavesShowListDisabled();
+    void kindTickedDuringARunChangesOnlyLaterFolders();
+    void secondRunClearsTheFirst();
+    void exitDuringARunSavesThePageThenEnds();
+    void chosenFolderGetsOneTrailingSeparator();
+    void escapedExceptionIsShownAndTheProgramGoesOn();
+};
+
+void MainFormTest::startState_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("a file list.html") << 1 << true;
+    QTest::newRow("a folder list.html") << 2 << false;
+    QTest::newRow("nothing") << 0 << false;
+}
+
+void MainFormTest::startState()
+{
+    QFETCH(int, entry);
+    QFETCH(bool, enabled);
+    Started s([&](test::TempTree& tree) {
+        if (entry == 1) tree.file("list.html", "page");
+        if (entry == 2) tree.folder("list.html");
+    });
+    QCOMPARE(s.showListEnabled(), enabled);
+    QVERIFY(s.generateEnabled());
+    QCOMPARE(s.status(), QStringLiteral("ディレクトリを選んでね。"));
+    QCOMPARE(s.form->OutDir, s.tree.root());
+    QCOMPARE(s.edFile()->text(), QStringLiteral("list.html"));
+    QVERIFY(s.box("cbHTML")->isChecked());
+    for (const char* name : {"cbJPG", "cbGIF", "cbMID", "cbTXT", "cbTitle"}) QVERIFY(!s.box(name)->isChecked());
+    QCOMPARE(s.form->FileList->Count(), 0);
+    QCOMPARE(s.form->HtmlList->Count(), 0);
+}
+
+void MainFormTest::emptyNameOnlyShowsTheMessage()
+{
+    Started s([](test::TempTree& tree) { tree.file("list.html", "page"); });
+    s.edFile()->clear();
+    s.generate();
+    QCOMPARE(s.desktop.messages, std::vector<std::string> {"「出力ファイルの名前」が記入されていません。"});
+    QCOMPARE(s.status(), QStringLiteral("ディレクトリを選んでね。"));
+    QVERIFY(s.showListEnabled());
+    QVERIFY(s.generateEnabled());
+    QCOMPARE(s.desktop.beeps, 0);
+    QVERIFY(s.lister->asked.empty());
+    QCOMPARE(s.tree.read("list.html"), std::string("page"));
+}
+
+void MainFormTest::aBlankNameRuns()
+{
+    Started s;
+    s.edFile()->setText(QStringLiteral(" "));
+    s.generate();
+    QVERIFY(s.desktop.messages.empty());
+    QVERIFY(s.tree.read(" ").find("</body></html>") != std::string::npos);
+    QVERIFY(s.showListEnabled());
+}
+
+void MainFormTest::runWritesThePageIntoTheStartFolder()
+{
+    Started s([](test::TempTree& tree) {
+        tree.file("site/index.html", "<title>Top</title>");
+        tree.file("site/b/photo.jpg");
+        tree.file("site/b/about.HTM");
+    });
+    s.open(s.tree.path("site"));
+    bool sawRunningState = false;
+    s.desktop.onPump = [&] {
+        sawRunningState = !s.generateEnabled() && !s.showListEnabled() && s.form->cursor().shape() == Qt::WaitCursor &&
+                          s.status() == QStringLiteral("がんばって働いています。まっててね。");
+    };
+    s.box("cbTitle")->setChecked(true);
+    s.generate();
+
+    QVERIFY(sawRunningState);
+    const std::string page = s.tree.read("list.html");
+    QVERIFY(page.find(">Top / index.html</a>") != std::string::npos);
+    QVERIFY(page.find("\r\n" + s.tree.path("site/b") + "\r\n<ul>\r\n") != std::string::npos);
+    QCOMPARE(s.listedNames(), QStringList({"index.html", "about.HTM"}));
+    QCOMPARE(s.status(), QString());
+    QCOMPARE(s.desktop.beeps, 1);
+    QVERIFY(s.showListEnabled());
+    QVERIFY(s.generateEnabled());
+    QCOMPARE(s.form->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(s.desktop.messages.empty());
+    QCOMPARE(s.form->HtmlList->Count(), 4 + 3 * 2 + 1 + 1 + 2 + 1 + 1);
+}
+
+void MainFormTest::failedSaveLeavesShowListDisabled()
+{
+    Started s([](test::TempTree& tree) { tree.file("list.html", "page"); });
+    QVERIFY(s.showListEnabled());
+    s.edFile()->setText(QStringLiteral("missing/list.html"));
+    s.generate();
+    QCOMPARE(s.desktop.messages, std::vector<std::string> {"ファイルのセーブができませんでした。"});
+    QVERIFY(!s.showListEnabled());
+    QVERIFY(s.generateEnabled());
+    QCOMPARE(s.status(), QString());
+    QCOMPARE(s.desktop.beeps, 1);
+    QCOMPARE(s.form->cursor().shape(), Qt::ArrowCursor);
+}
+
+void MainFormTest::kindTickedDuringARunChangesOnlyLaterFolders()
+{
+    Started s([](test::TempTree& tree) {
+        tree.file("site/a.htm");
+        tree.file("site/first.jpg");
+        tree.file("site/sub/later.jpg");
+    });
+    s.open(s.tree.path("site"));
+    // The first pump comes after site's own files were chosen.
+    s.desktop.onPump = [&] { s.box("cbJPG")->setChecked(true); };
+    s.generate();
+    QCOMPARE(linesOf(*s.form->FileList),
+             (std::vector<std::string> {"<hr>", s.tree.path("site/a.htm"), "<hr>", s.tree.path("site/sub/later.jpg"), "<hr>"}));
+}
+
+void MainFormTest::secondRunClearsTheFirst()
+{
+    Started s([](test::TempTree& tree) {
+        tree.file("one/a.htm");
+        tree.file("two/b.htm");
+    });
+    s.open(s.tree.path("one"));
+    s.generate();
+    s.open(s.tree.path("two"));
+    s.generate();
+    QCOMPARE(s.listedNames(), QStringList({"b.htm"}));
+    QCOMPARE(linesOf(*s.form->FileList), (std::vector<std::string> {"<hr>", s.tree.path("two/b.htm"), "<hr>"}));
+}
+
+void MainFormTest::exitDuringARunSavesThePageThenEnds()
+{
+    Started s([](test::TempTree& tree) { tree.file("site/a.htm"); });
+    s.open(s.tree.path("site"));
+    s.form->show();
+    bool exited = false;
+    s.desktop.onPump = [&] {
+        if (!exited) s.action("Exit1")->trigger();
+        exited = true;
+    };
+    QTimer::singleShot(0, [&] { s.generate(); });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(exited);
+    QVERIFY(s.tree.read("list.html").find(">a.htm</a>") != std::string::npos);
+    QCOMPARE(s.desktop.beeps, 1);
+    QVERIFY(!s.form->isVisible());
+}
+
+void MainFormTest::chosenFolderGetsOneTrailingSeparator()
+{
+    Started s([](test::TempTree& tree) { tree.folder("a"); });
+    s.lister->listNothing = true;
+    s.open("/");
+    s.generate();
+    s.open(s.tree.path("a"));
+    s.generate();
+    QCOMPARE(s.lister->asked, (std::vector<std::string> {"/", s.tree.path("a/")}));
+}
+
+void MainFormTest::escapedExceptionIsShownAndTheProgramGoesOn()
+{
+    class Throwing : public QObject {
+    public:
+        bool event(QEvent* e) override
+        {
+            if (e->type() == QEvent::User) throw std::runtime_error("out of memory");
+            return QObject::event(e);
+        }
+    } target;
+    test::RecordingDesktop desktop;
+    auto* app = static_cast<YoriyoriApplication*>(QCoreApplication::instance());
+    app->setDesktop(&desktop);
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&target, &event);
+    app->setDesktop(nullptr);
+    QCOMPARE(desktop.exceptions, std::vector<std::string> {"out of memory"});
+}
+
+int main(int argc, char** argv)
+{
+    YoriyoriApplication app(argc, argv);
+    app.Title = QStringLiteral("ヨリヨリヨーリー");
+    MainFormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainFormTest.moc"

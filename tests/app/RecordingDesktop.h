@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Desktop.h"
+
+#include <QCoreApplication>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace yoriyori::test {
+
+// A desktop that records messages, exceptions and beeps instead of showing them, and
+// pumps the real event queue, with a hook to act in the middle of a run.
+class RecordingDesktop : public Desktop {
+public:
+    std::vector<std::string> messages;
+    std::vector<std::string> exceptions;
+    int beeps = 0;
+    std::function<void()> onPump;
+
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showException(const std::string& message) override { exceptions.push_back(message); }
+    void beep() override { ++beeps; }
+    void processMessages() override
+    {
+        QCoreApplication::processEvents();
+        if (onPump) onPump();
+    }
+};
+
+} // namespace yoriyori::test
