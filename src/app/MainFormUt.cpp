@@ -2,6 +2,7 @@
 
 #include "AnsiString.h"
 #include "CurrentFolder.h"
+#include "DesignedMetrics.h"
 #include "Desktop.h"
 #include "FileCollector.h"
 #include "LinkPageWriter.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
       host_(*ui, desktop_, environment_.codePage)
 {
     ui->setupUi(this);
+    fitDesignedFont(*this);
     ui->DriveComboBox1->setDirList(ui->DirectoryListBox1);
     move(kDesignPosition);
     resize(width(), kDesignClientHeight + ui->MainMenu1->sizeHint().height());

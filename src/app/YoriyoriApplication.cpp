@@ -1,8 +1,10 @@
 #include "YoriyoriApplication.h"
 
+#include "DesignedMetrics.h"
 #include "Desktop.h"
 
 #include <QFont>
+#include <QIcon>
 #include <cstdio>
 #include <exception>
 
@@ -12,6 +14,8 @@ YoriyoriApplication::YoriyoriApplication(int& argc, char** argv) : QApplication(
 {
     // The designed face is not on Linux; a proportional gothic face stands in for it.
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    setStyle(new DesignedMetricsStyle);
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
 }
 
 bool YoriyoriApplication::notify(QObject* receiver, QEvent* event)

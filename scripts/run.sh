@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the tool and starts it in build/run, the folder where it writes the page and
+# where Help finds yoriyori.hlp. Without a display it starts on a virtual one and
+# writes a screenshot instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target yoriyori yoriyori_run_folder
+cd build/run
+program="$PWD/../src/app/yoriyori"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$program"
+fi
+shot="$PWD/yoriyori-screenshot.png"
+echo "No display: starting the window on a virtual display (xvfb-run) and saving a screenshot."
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '"$1" & pid=$!; sleep 3; import -window root "$2"; kill "$pid"' _ "$program" "$shot"
+echo "Screenshot: $shot"
