@@ -7,9 +7,13 @@
 #include "FileCollector.h"
 #include "LinkPageWriter.h"
 #include "TitleReader.h"
+#include "VerUt.h"
+#include "YoriyoriApplication.h"
 #include "ui_MainForm.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
 
 namespace yoriyori {
 
@@ -41,6 +45,8 @@ TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
     ui->setupUi(this);
     fitDesignedFont(*this);
     ui->DriveComboBox1->setDirList(ui->DirectoryListBox1);
+    ui->G1->installEventFilter(this);
+    ui->Help1->installEventFilter(this);
     move(kDesignPosition);
     resize(width(), kDesignClientHeight + ui->MainMenu1->sizeHint().height());
 
@@ -66,6 +72,11 @@ void TForm1::MakeHtml(TStringList& list)
 }
 
 std::string TForm1::GetTitle(const std::string& path) { return TitleReader(host_, environment_).read(path); }
+
+void TForm1::ShellOpen(const std::string& name)
+{
+    if (!desktop_.open(name)) desktop_.showMessage("実行できませんでした。");
+}
 
 std::string TForm1::chosenDirectory() const
 {
@@ -99,7 +110,28 @@ void TForm1::bbtStratClick()
     if (closeAfterRun_) close();
 }
 
+void TForm1::B1Click() { ShellOpen(OutDir + host_.outputName()); }
+
 void TForm1::Exit1Click() { close(); }
+
+void TForm1::Contents1Click() { ShellOpen("yoriyori.hlp"); }
+
+void TForm1::About1Click()
+{
+    TVerForm dialog(this);
+    dialog.exec();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // F1 in an open menu asks for the application's help file; F1 elsewhere does nothing.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        const auto* app = qobject_cast<YoriyoriApplication*>(QCoreApplication::instance());
+        if (app) desktop_.showHelp(QFile::encodeName(app->HelpFile).toStdString());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

@@ -28,6 +28,7 @@ public:
     void SearchFiles(const std::string& dir);
     void MakeHtml(TStringList& list);
     std::string GetTitle(const std::string& path);
+    void ShellOpen(const std::string& name);
 
     std::unique_ptr<TStringList> FileList;
     std::unique_ptr<TStringList> HtmlList;
@@ -35,10 +36,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void bbtStratClick();
+    void B1Click();
     void Exit1Click();
+    void Contents1Click();
+    void About1Click();
 
 private:
     void FormDestroy();

@@ -1,7 +1,14 @@
 #include "QtDesktop.h"
 
+#include "HelpViewer.h"
+#include "ShellOpen.h"
+
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace yoriyori {
 
@@ -27,6 +34,33 @@ void QtDesktop::processMessages()
     if (sinceDispatch_.isValid() && sinceDispatch_.elapsed() < kDispatchIntervalMs) return;
     QApplication::processEvents();
     sinceDispatch_.start();
+}
+
+bool QtDesktop::open(const std::string& name)
+{
+#ifdef _WIN32
+    return shellExecuteOpen(name);
+#else
+    switch (openRouteOf(name)) {
+    case OpenRoute::Missing:
+        return false;
+    case OpenRoute::HelpViewer:
+        showHelp(name);
+        return true;
+    case OpenRoute::DefaultProgram:
+        break;
+    }
+    const QString path = QFileInfo(QFile::decodeName(QByteArray::fromStdString(name))).absoluteFilePath();
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
+}
+
+void QtDesktop::showHelp(const std::string& helpFile)
+{
+    auto* viewer = new HelpViewer(QFile::decodeName(QByteArray::fromStdString(helpFile)));
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
 }
 
 void QtDesktop::showException(const std::string& message)

@@ -18,6 +18,10 @@ public:
     // Skips the dispatch when it ran less than 5 ms ago, so that a walk over a million
     // entries does not spend its time asking an empty queue; a person cannot tell.
     void processMessages() override;
+    // POSIX: a missing name fails, a help file goes to the tool's help viewer and
+    // anything else to the desktop's default program. Windows: the shell.
+    bool open(const std::string& name) override;
+    void showHelp(const std::string& helpFile) override;
 
 private:
     QString title_;

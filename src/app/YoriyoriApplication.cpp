@@ -8,10 +8,14 @@
 #include <cstdio>
 #include <exception>
 
+// The pictures live in a static library; this keeps them linked in.
+static void initResources() { Q_INIT_RESOURCE(yoriyori); }
+
 namespace yoriyori {
 
 YoriyoriApplication::YoriyoriApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    initResources();
     // The designed face is not on Linux; a proportional gothic face stands in for it.
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     setStyle(new DesignedMetricsStyle);

@@ -20,6 +20,11 @@ public:
     virtual void beep() = 0;
     // Lets the application handle its pending messages, then returns.
     virtual void processMessages() = 0;
+    // One "open" request for a name, as the shell carries it out: the program that
+    // the desktop associates with the file opens it. False when that failed.
+    virtual bool open(const std::string& name) = 0;
+    // Shows a help file in the help viewer (what F1 in a menu asks for).
+    virtual void showHelp(const std::string& helpFile) = 0;
 };
 
 } // namespace yoriyori

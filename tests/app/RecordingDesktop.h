@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurrentFolder.h"
 #include "Desktop.h"
 
 #include <QCoreApplication>
@@ -17,10 +18,20 @@ public:
     std::vector<std::string> exceptions;
     int beeps = 0;
     std::function<void()> onPump;
+    // Each open request with the current folder at the time; openSucceeds is the answer.
+    std::vector<std::pair<std::string, std::string>> opened;
+    bool openSucceeds = true;
+    std::vector<std::string> helpShown;
 
     void showMessage(const std::string& text) override { messages.push_back(text); }
     void showException(const std::string& message) override { exceptions.push_back(message); }
     void beep() override { ++beeps; }
+    bool open(const std::string& name) override
+    {
+        opened.emplace_back(name, currentFolder());
+        return openSucceeds;
+    }
+    void showHelp(const std::string& helpFile) override { helpShown.push_back(helpFile); }
     void processMessages() override
     {
         QCoreApplication::processEvents();

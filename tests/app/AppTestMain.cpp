@@ -1,0 +1,21 @@
+#include "YoriyoriApplication.h"
+
+#include <QTest>
+#include <memory>
+
+std::unique_ptr<QObject> makeMainFormTest();
+std::unique_ptr<QObject> makeShellCommandsTest();
+std::unique_ptr<QObject> makeAboutDialogTest();
+
+int main(int argc, char** argv)
+{
+    yoriyori::YoriyoriApplication app(argc, argv);
+    app.Title = QStringLiteral("ヨリヨリヨーリー");
+    app.HelpFile = QStringLiteral("/usr/share/yoriyori/Yoriyori.hlp");
+    int failed = 0;
+    for (auto make : {makeMainFormTest, makeShellCommandsTest, makeAboutDialogTest}) {
+        const std::unique_ptr<QObject> test = make();
+        failed += QTest::qExec(test.get(), argc, argv);
+    }
+    return failed;
+}

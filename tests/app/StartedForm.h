@@ -1,0 +1,93 @@
+#pragma once
+
+#include "CurrentFolder.h"
+#include "DirectoryListBox.h"
+#include "MainFormUt.h"
+#include "RecordingDesktop.h"
+#include "TempTree.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace yoriyori::test {
+
+// Lists directories natively and remembers every path it was asked for.
+class RecordingLister : public DirectoryLister {
+public:
+    std::vector<std::string> asked;
+    bool listNothing = false;
+    std::optional<DirectoryListing> list(const std::string& path) override
+    {
+        asked.push_back(path);
+        if (listNothing) return DirectoryListing {};
+        return native_.list(path);
+    }
+
+private:
+    NativeDirectoryLister native_;
+};
+
+// A main window started in a temporary folder, as if the tool had been started there.
+struct Started {
+    TempTree tree;
+    RecordingDesktop desktop;
+    std::shared_ptr<RecordingLister> lister = std::make_shared<RecordingLister>();
+    std::unique_ptr<TForm1> form;
+    std::string startFolder = currentFolder();
+
+    explicit Started(const std::function<void(TempTree&)>& prepare = {})
+    {
+        if (prepare) prepare(tree);
+        moveCurrentFolder(tree.root());
+        EngineEnvironment env = EngineEnvironment::native();
+        env.codePage = CodePage::utf8();
+        env.collator = WordSortCollator("ja_JP", CodePage::utf8());
+        env.lister = lister;
+        form = std::make_unique<TForm1>(desktop, std::move(env));
+    }
+    ~Started()
+    {
+        form.reset();
+        moveCurrentFolder(startFolder);
+    }
+
+    template <typename T> T* get(const char* name) const
+    {
+        T* child = form->findChild<T*>(name);
+        if (!child) qFatal("no child %s", name);
+        return child;
+    }
+    QPushButton* button(const char* name) const { return get<QPushButton>(name); }
+    QAction* action(const char* name) const { return get<QAction>(name); }
+    QCheckBox* box(const char* name) const { return get<QCheckBox>(name); }
+    QLineEdit* edFile() const { return get<QLineEdit>("edFile"); }
+    QListWidget* lbxFile() const { return get<QListWidget>("lbxFile"); }
+    QString status() const { return get<QStatusBar>("StatusBar1")->currentMessage(); }
+    DirectoryListBox* dirList() const { return get<DirectoryListBox>("DirectoryListBox1"); }
+
+    void open(const std::string& folder) const { QVERIFY(dirList()->setDirectory(folder)); }
+    void generate() const { button("bbtStrat")->click(); }
+
+    QStringList listedNames() const
+    {
+        QStringList names;
+        for (int i = 0; i < lbxFile()->count(); ++i) names << lbxFile()->item(i)->text();
+        return names;
+    }
+    bool showListEnabled() const
+    {
+        const bool menu = action("B1")->isEnabled();
+        if (button("bbtBrows")->isEnabled() != menu) qFatal("the Show-list pair disagrees");
+        return menu;
+    }
+    bool generateEnabled() const { return button("bbtStrat")->isEnabled() && action("G2")->isEnabled(); }
+};
+
+} // namespace yoriyori::test
