@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds the tool and starts it in build/run, the folder where it writes the page and
-# where Help finds yoriyori.hlp. Without a display it starts on a virtual one and
-# writes a screenshot instead.
+# Builds the tool, installs it under build/install (so that F1 finds the help-file
+# setting's Yoriyori.hlp) and starts it in build/run, the folder where it writes the
+# page and where Help finds yoriyori.hlp. Without a display it starts on a virtual one
+# and writes a screenshot instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX="$PWD/build/install" >/dev/null
 cmake --build build --target yoriyori yoriyori_run_folder
+cmake --install build >/dev/null
 cd build/run
-program="$PWD/../src/app/yoriyori"
+program="$PWD/../install/bin/yoriyori"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$program"
 fi
