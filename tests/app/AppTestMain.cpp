@@ -6,6 +6,7 @@
 std::unique_ptr<QObject> makeMainFormTest();
 std::unique_ptr<QObject> makeShellCommandsTest();
 std::unique_ptr<QObject> makeAboutDialogTest();
+std::unique_ptr<QObject> makeFolderPickerTest();
 
 int main(int argc, char** argv)
 {
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
     app.Title = QStringLiteral("ヨリヨリヨーリー");
     app.HelpFile = QStringLiteral("/usr/share/yoriyori/Yoriyori.hlp");
     int failed = 0;
-    for (auto make : {makeMainFormTest, makeShellCommandsTest, makeAboutDialogTest}) {
+    for (auto make : {makeMainFormTest, makeFolderPickerTest, makeShellCommandsTest, makeAboutDialogTest}) {
         const std::unique_ptr<QObject> test = make();
         failed += QTest::qExec(test.get(), argc, argv);
     }
