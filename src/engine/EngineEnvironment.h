@@ -2,8 +2,8 @@
 
 #include "CodePage.h"
 #include "DirectoryLister.h"
+#include "FileAccess.h"
 #include "PathStyle.h"
-#include "TStringList.h"
 #include "WordSortCollator.h"
 
 #include <functional>
@@ -22,8 +22,9 @@ struct EngineEnvironment {
     WordSortCollator collator;
     // The date-time text for the page header (UTF-8), taken when writing starts.
     std::function<std::string()> dateTimeText;
-    // Reads a whole file for its title; refuses anything but a regular file.
-    TStringList::FileReader readFile;
+    // Reads a file for its title, as far as enough asks; refuses anything but a
+    // regular file.
+    std::function<std::string(const std::string& path, const EnoughRead& enough)> readFile;
 
     static EngineEnvironment native();
 };

@@ -37,16 +37,18 @@ void FileCollector::walk(const std::string& directory, TStringList& fileList)
     if (listing && listing->identity && isOnDescent(*listing->identity)) return;
 
     if (listing) {
+        // The paths of a group share their directory, so sorting the names orders the
+        // paths, at a fraction of the collation work.
         TStringList matches;
         for (const DirectoryEntry& entry : listing->entries) {
             if (!isSelectedName(kinds, environment_.codePage, entry.name)) continue;
-            matches.Add(directory + entry.name);
+            matches.Add(entry.name);
             host_.processMessages();
         }
         if (matches.Count() > 0) {
             fileList.Add(kGroupMarker);
             matches.Sort(environment_.collator);
-            for (const std::string& path : matches) fileList.Add(path);
+            for (const std::string& name : matches) fileList.Add(directory + name);
         }
 
         if (listing->identity) descent_.push_back(*listing->identity);

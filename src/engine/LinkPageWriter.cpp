@@ -85,13 +85,18 @@ std::string LinkPageWriter::linkLine(const std::string& path)
     const PathStyle style = environment_.pathStyle;
     const std::string_view delimiters = nameDelimitersOf(style);
 
-    std::string titlePart;
-    if (!isUntitledExtension(ansi::lowerCase(cp, ansi::fileExt(cp, path, delimiters))) && host_.titlesWanted())
-        titlePart = page_text::escapedTitle(cp, titles_.read(path)) + " / ";
-
+    std::string line;
+    line.reserve(2 * path.size() + 64);
+    line += "<li><a href=\"";
+    page_text::appendHref(line, cp, style, path);
+    line += "\">";
+    if (!isUntitledExtension(ansi::lowerCase(cp, ansi::fileExt(cp, path, delimiters))) && host_.titlesWanted()) {
+        page_text::appendEscapedTitle(line, cp, titles_.read(path));
+        line += " / ";
+    }
     const std::string name = ansi::fileName(cp, path, delimiters);
-    std::string line = "<li><a href=\"" + page_text::href(cp, style, path) + "\">" + titlePart +
-                       page_text::escaped(cp, name) + "</a>";
+    page_text::appendEscaped(line, cp, name);
+    line += "</a>";
     host_.addFileName(name);
     // On Windows every backslash of the line, in the path, the title and the name
     // alike, becomes a slash; POSIX paths already use slashes.

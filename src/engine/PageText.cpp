@@ -15,26 +15,8 @@ const char* entityOf(char c, bool quotesToo)
     }
 }
 
-std::string withEntities(const CodePage& cp, std::string_view text, bool quotesToo)
+bool needsPercent(const CodePage& cp, PathStyle style, unsigned char b)
 {
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = cp.charLength(text, i);
-        const char* entity = n == 1 ? entityOf(text[i], quotesToo) : nullptr;
-        if (entity)
-            out += entity;
-        else
-            out.append(text, i, n);
-        i += n;
-    }
-    return out;
-}
-
-bool needsPercent(const CodePage& cp, PathStyle style, std::string_view text, std::size_t i, std::size_t n)
-{
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (n > 1) return false;
     if (b == '%' || b == '#' || b == '?') return true;
     if (style == PathStyle::Windows) return false;
     if (b == '\\' || b < 0x20 || b == 0x7F) return true;
@@ -43,29 +25,81 @@ bool needsPercent(const CodePage& cp, PathStyle style, std::string_view text, st
     return b >= 0x80 && cp.kind() == CodePage::Kind::Utf8;
 }
 
-} // namespace
-
-std::string escaped(const CodePage& cp, std::string_view text) { return withEntities(cp, text, true); }
-
-std::string escapedTitle(const CodePage& cp, std::string_view title) { return withEntities(cp, title, false); }
-
-std::string href(const CodePage& cp, PathStyle style, std::string_view path)
+// Copies text to out, writing what replace gives for a single-byte character instead
+// of it; runs without replacements are copied whole.
+template <typename Replace> void appendReplacing(std::string& out, const CodePage& cp, std::string_view text, Replace replace)
 {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string address = style == PathStyle::Windows ? "file:///" : "file://";
-    for (std::size_t i = 0; i < path.size();) {
-        const std::size_t n = cp.charLength(path, i);
-        if (needsPercent(cp, style, path, i, n)) {
-            const auto b = static_cast<unsigned char>(path[i]);
-            address += '%';
-            address += kHex[b >> 4];
-            address += kHex[b & 0x0F];
-        } else {
-            address.append(path, i, n);
+    std::size_t copied = 0; // text before this is in out
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = cp.charLength(text, i);
+        if (n == 1 && replace(static_cast<unsigned char>(text[i]), nullptr)) {
+            out.append(text, copied, i - copied);
+            replace(static_cast<unsigned char>(text[i]), &out);
+            copied = i + 1;
         }
         i += n;
     }
-    return escaped(cp, address);
+    out.append(text, copied, std::string_view::npos);
+}
+
+void appendEntities(std::string& out, const CodePage& cp, std::string_view text, bool quotesToo)
+{
+    appendReplacing(out, cp, text, [quotesToo](unsigned char b, std::string* to) {
+        const char* entity = entityOf(static_cast<char>(b), quotesToo);
+        if (entity && to) *to += entity;
+        return entity != nullptr;
+    });
+}
+
+} // namespace
+
+void appendEscaped(std::string& out, const CodePage& cp, std::string_view text) { appendEntities(out, cp, text, true); }
+
+void appendEscapedTitle(std::string& out, const CodePage& cp, std::string_view title)
+{
+    appendEntities(out, cp, title, false);
+}
+
+void appendHref(std::string& out, const CodePage& cp, PathStyle style, std::string_view path)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += style == PathStyle::Windows ? "file:///" : "file://";
+    // The bytes that are percent-encoded and those written as entities are distinct,
+    // so one pass does both.
+    appendReplacing(out, cp, path, [&cp, style](unsigned char b, std::string* to) {
+        if (needsPercent(cp, style, b)) {
+            if (to) {
+                *to += '%';
+                *to += kHex[b >> 4];
+                *to += kHex[b & 0x0F];
+            }
+            return true;
+        }
+        const char* entity = entityOf(static_cast<char>(b), true);
+        if (entity && to) *to += entity;
+        return entity != nullptr;
+    });
+}
+
+std::string escaped(const CodePage& cp, std::string_view text)
+{
+    std::string out;
+    appendEscaped(out, cp, text);
+    return out;
+}
+
+std::string escapedTitle(const CodePage& cp, std::string_view title)
+{
+    std::string out;
+    appendEscapedTitle(out, cp, title);
+    return out;
+}
+
+std::string href(const CodePage& cp, PathStyle style, std::string_view path)
+{
+    std::string out;
+    appendHref(out, cp, style, path);
+    return out;
 }
 
 } // namespace yoriyori::page_text

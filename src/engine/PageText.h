@@ -26,5 +26,10 @@ std::string escapedTitle(const CodePage& cp, std::string_view title);
 // that file. The result is escaped for use inside a double-quoted attribute.
 std::string href(const CodePage& cp, PathStyle style, std::string_view path);
 
+// The same, appended to out: the page writer builds each line in one buffer.
+void appendEscaped(std::string& out, const CodePage& cp, std::string_view text);
+void appendEscapedTitle(std::string& out, const CodePage& cp, std::string_view title);
+void appendHref(std::string& out, const CodePage& cp, PathStyle style, std::string_view path);
+
 } // namespace page_text
 } // namespace yoriyori

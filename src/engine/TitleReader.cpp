@@ -42,12 +42,43 @@ std::string TitleReader::titleOfLines(const TStringList& lines, const CodePage& 
 std::string TitleReader::read(const std::string& path)
 {
     TStringList lines;
+    TitleDecision decision(environment_.codePage);
     try {
-        lines.LoadFromFile(path, environment_.readFile);
+        const std::string text =
+            environment_.readFile(path, [&](std::string_view soFar) { return decision.decidedBy(soFar); });
+        // Only the lines up to the decision are split; a whole-file reader may give more.
+        lines.SetText(std::string_view(text).substr(0, decision.decidingLength()));
     } catch (...) {
         host_.showMessage("ファイルを開くことができませんでした。");
     }
     return titleOfLines(lines, environment_.codePage);
+}
+
+bool TitleDecision::decidedBy(std::string_view readSoFar)
+{
+    const std::size_t nul = readSoFar.find('\0', nulSearched_);
+    if (nul != std::string_view::npos) {
+        decidingLength_ = nul;
+        return true;
+    }
+    nulSearched_ = readSoFar.size();
+    for (;;) {
+        if (startTagLine_ >= 0 && lines_ >= startTagLine_ + 3) {
+            // One byte of the line after is enough to show that it exists.
+            if (lineStart_ >= readSoFar.size()) return false;
+            decidingLength_ = lineStart_ + 1;
+            return true;
+        }
+        const std::size_t end = TStringList::findLineEnd(readSoFar, lineStart_);
+        // A CR as the last byte read may still be the first half of a CR LF.
+        if (end == std::string_view::npos || (readSoFar[end] == '\r' && end + 1 == readSoFar.size())) return false;
+        const std::string_view line = readSoFar.substr(lineStart_, end - lineStart_);
+        if (startTagLine_ < 0 &&
+            (ansi::pos(cp_, line, "<title>") != ansi::npos || ansi::pos(cp_, line, "<TITLE>") != ansi::npos))
+            startTagLine_ = lines_;
+        ++lines_;
+        lineStart_ = end + (readSoFar[end] == '\r' && readSoFar[end + 1] == '\n' ? 2 : 1);
+    }
 }
 
 } // namespace yoriyori

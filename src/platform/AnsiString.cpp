@@ -27,10 +27,21 @@ std::size_t pos(const CodePage& cp, std::string_view text, std::string_view need
 
 std::size_t lastDelimiter(const CodePage& cp, std::string_view text, std::string_view delimiters)
 {
+    const auto isDelimiter = [delimiters](char c) {
+        for (char d : delimiters)
+            if (c == d) return true;
+        return false;
+    };
     std::size_t last = npos;
+    if (cp.kind() != CodePage::Kind::Cp932) {
+        // Delimiters are ASCII, and no other character of these code pages holds an ASCII byte.
+        for (std::size_t i = text.size(); i-- > 0;)
+            if (isDelimiter(text[i])) return i;
+        return last;
+    }
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = cp.charLength(text, i);
-        if (n == 1 && delimiters.find(text[i]) != std::string_view::npos) last = i;
+        if (n == 1 && isDelimiter(text[i])) last = i;
         i += n;
     }
     return last;

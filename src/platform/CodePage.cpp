@@ -14,18 +14,6 @@ namespace yoriyori {
 
 namespace {
 
-bool isCp932LeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
-bool isUtf8Continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
-std::size_t utf8SequenceLength(unsigned char lead)
-{
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 1;
-}
-
 std::string normalisedCodeSet(std::string_view name)
 {
     std::string out;
@@ -71,26 +59,6 @@ CodePage CodePage::active()
     if (dot == std::string::npos) return fromLibrary;
     return fromCodeSetName(name.substr(dot + 1, name.find('@', dot) - dot - 1));
 #endif
-}
-
-std::size_t CodePage::charLength(std::string_view text, std::size_t pos) const
-{
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    const std::size_t left = text.size() - pos;
-    switch (kind_) {
-    case Kind::Cp932:
-        return isCp932LeadByte(lead) && left >= 2 ? 2 : 1;
-    case Kind::Utf8: {
-        const std::size_t n = utf8SequenceLength(lead);
-        if (n > left) return 1;
-        for (std::size_t i = 1; i < n; ++i)
-            if (!isUtf8Continuation(static_cast<unsigned char>(text[pos + i]))) return 1;
-        return n;
-    }
-    case Kind::SingleByte:
-        break;
-    }
-    return 1;
 }
 
 } // namespace yoriyori

@@ -25,10 +25,31 @@ public:
     Kind kind() const { return kind_; }
     const std::string& icuName() const { return icuName_; }
 
-    // Byte length of the character that starts at pos (1 at the end of a truncated one).
-    std::size_t charLength(std::string_view text, std::size_t pos) const;
+    // Byte length of the character that starts at pos (1 at the end of a truncated one,
+    // and for a byte that begins no valid UTF-8 sequence).
+    std::size_t charLength(std::string_view text, std::size_t pos) const
+    {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        if (lead < 0x80 || kind_ == Kind::SingleByte) return 1;
+        const std::size_t left = text.size() - pos;
+        if (kind_ == Kind::Cp932) return isCp932LeadByte(lead) && left >= 2 ? 2 : 1;
+        const std::size_t n = utf8SequenceLength(lead);
+        if (n > left) return 1;
+        for (std::size_t i = 1; i < n; ++i)
+            if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return 1;
+        return n;
+    }
 
 private:
+    static bool isCp932LeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+    static std::size_t utf8SequenceLength(unsigned char lead)
+    {
+        if (lead >= 0xC2 && lead <= 0xDF) return 2;
+        if (lead >= 0xE0 && lead <= 0xEF) return 3;
+        if (lead >= 0xF0 && lead <= 0xF4) return 4;
+        return 1;
+    }
+
     CodePage(Kind kind, std::string icuName) : kind_(kind), icuName_(std::move(icuName)) {}
 
     Kind kind_;

@@ -1,7 +1,6 @@
 #include "DirectoryLister.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,16 +20,12 @@ bool isDirectoryEntry(int dirFd, const dirent& entry)
 
 std::optional<DirectoryListing> NativeDirectoryLister::list(const std::string& directoryPath)
 {
-    const int fd = ::open(directoryPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    DIR* dir = ::opendir(directoryPath.c_str());
+    if (!dir) return std::nullopt;
+    const int fd = ::dirfd(dir);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
+        ::closedir(dir);
         return std::nullopt;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,9 +14,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The whole content of a regular file. A FIFO, socket, device or folder (or a link to
-// one) is refused without blocking, as is anything that cannot be opened or read.
-std::string readRegularFile(const std::string& path);
+// Told the bytes read so far, says whether the rest of the file is not needed.
+using EnoughRead = std::function<bool(std::string_view readSoFar)>;
+
+// The content of a regular file: the whole of it, or the part read when enough said
+// so. A FIFO, socket, device or folder (or a link to one) is refused without blocking,
+// as is anything that cannot be opened or read.
+std::string readRegularFile(const std::string& path, const EnoughRead& enough = {});
 
 // Writes contents to a temporary file beside path and renames it over path only once
 // it is completely written, so that a failure never leaves a half-written file. An

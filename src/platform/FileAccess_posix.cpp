@@ -1,5 +1,6 @@
 #include "FileAccess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -54,26 +55,31 @@ mode_t newFileMode()
 
 } // namespace
 
-std::string readRegularFile(const std::string& path)
+std::string readRegularFile(const std::string& path, const EnoughRead& enough)
 {
+    constexpr std::size_t kChunk = 65536;
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) fail("cannot open", path, errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) fail("cannot stat", path, errno);
     if (!S_ISREG(st.st_mode)) fail("not a regular file:", path, EINVAL);
 
+    // Read straight into the result, a chunk at a time; a small file takes one read.
     std::string data;
-    data.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        const std::size_t want = filled < static_cast<std::size_t>(st.st_size) ? static_cast<std::size_t>(st.st_size) - filled : 1;
+        data.resize(filled + std::min(want + 1, kChunk));
+        const ssize_t n = ::read(fd.get(), data.data() + filled, data.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             fail("cannot read", path, errno);
         }
-        data.append(buffer, static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
+        if (enough && enough(std::string_view(data.data(), filled))) break;
     }
+    data.resize(filled);
     return data;
 }
 

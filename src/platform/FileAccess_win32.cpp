@@ -34,7 +34,7 @@ private:
 
 } // namespace
 
-std::string readRegularFile(const std::string& path)
+std::string readRegularFile(const std::string& path, const EnoughRead& enough)
 {
     // Others may read the file meanwhile but not write it.
     Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -49,6 +49,7 @@ std::string readRegularFile(const std::string& path)
         if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) fail("cannot read", path);
         if (got == 0) break;
         data.append(buffer, got);
+        if (enough && enough(data)) break;
     }
     return data;
 }

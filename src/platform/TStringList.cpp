@@ -16,6 +16,13 @@ void TStringList::Sort(const WordSortCollator& collator)
     for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i] = std::move(keyed[i].second);
 }
 
+std::size_t TStringList::findLineEnd(std::string_view text, std::size_t from)
+{
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (text[i] == '\r' || text[i] == '\n') return i;
+    return std::string_view::npos;
+}
+
 void TStringList::SetText(std::string_view text)
 {
     lines_.clear();
@@ -23,7 +30,7 @@ void TStringList::SetText(std::string_view text)
     if (nul != std::string_view::npos) text = text.substr(0, nul);
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
+        const std::size_t end = findLineEnd(text, start);
         if (end == std::string_view::npos) {
             lines_.emplace_back(text.substr(start));
             break;
@@ -47,7 +54,6 @@ std::string TStringList::Text() const
     return text;
 }
 
-void TStringList::LoadFromFile(const std::string& path, const FileReader& read) { SetText(read(path)); }
 
 void TStringList::SaveToFile(const std::string& path) const { replaceFile(path, Text()); }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,13 +25,11 @@ public:
     // Replaces the lines with those of text: lines end at CR, LF or CR LF, a final line
     // end adds no empty line, and a NUL byte ends the text.
     void SetText(std::string_view text);
+    // Where the line starting at from ends: its CR or LF, or npos when the text ends first.
+    static std::size_t findLineEnd(std::string_view text, std::size_t from);
     // Every line followed by CR LF.
     std::string Text() const;
 
-    // Reads a whole file as text through read (the real file system by default);
-    // throws FileError when it cannot be read.
-    using FileReader = std::function<std::string(const std::string& path)>;
-    void LoadFromFile(const std::string& path, const FileReader& read);
     // Writes Text() to path, replacing it only once it is completely written; throws
     // FileError and leaves an existing file untouched when that fails.
     void SaveToFile(const std::string& path) const;

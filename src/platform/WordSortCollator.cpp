@@ -12,7 +12,13 @@ namespace {
 
 void appendKey(const icu::Collator& collator, const icu::UnicodeString& text, std::string& key)
 {
-    const int32_t needed = collator.getSortKey(text, nullptr, 0);
+    // Most keys fit the buffer, and then ICU computes them once, not once to measure.
+    uint8_t buffer[256];
+    const int32_t needed = collator.getSortKey(text, buffer, sizeof buffer);
+    if (needed <= static_cast<int32_t>(sizeof buffer)) {
+        key.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(needed));
+        return;
+    }
     const std::size_t start = key.size();
     key.resize(start + static_cast<std::size_t>(needed));
     collator.getSortKey(text, reinterpret_cast<uint8_t*>(key.data() + start), needed);
@@ -40,13 +46,17 @@ std::string WordSortCollator::sortKey(std::string_view text) const
     // Three keys in a row, each ending in ICU's zero terminator: the text without
     // hyphens and apostrophes, then the whole text, then its bytes as the tie break.
     const icu::UnicodeString whole = toUnicode(cp_, text);
-    icu::UnicodeString light(whole);
-    light.findAndReplace(icu::UnicodeString(u"-"), icu::UnicodeString());
-    light.findAndReplace(icu::UnicodeString(u"'"), icu::UnicodeString());
-
     std::string key;
-    appendKey(*collator_, light, key);
-    appendKey(*collator_, whole, key);
+    if (text.find_first_of("-'") == std::string_view::npos) {
+        appendKey(*collator_, whole, key);
+        key.append(key); // nothing to take out: the second key equals the first
+    } else {
+        icu::UnicodeString light(whole);
+        light.findAndReplace(icu::UnicodeString(u"-"), icu::UnicodeString());
+        light.findAndReplace(icu::UnicodeString(u"'"), icu::UnicodeString());
+        appendKey(*collator_, light, key);
+        appendKey(*collator_, whole, key);
+    }
     key.append(text);
     return key;
 }

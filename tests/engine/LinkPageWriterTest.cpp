@@ -43,7 +43,7 @@ struct PageRun {
     {
         return EngineEnvironment {cp, style, nullptr, WordSortCollator("ja_JP", cp),
                                   [] { return localeDateTimeText({1999, 3, 31, 14, 7, 9}, "ja_JP"); },
-                                  [this](const std::string& path) {
+                                  [this](const std::string& path, const EnoughRead&) {
                                       const auto it = files.find(path);
                                       if (it == files.end()) throw FileError("no such file");
                                       return it->second;

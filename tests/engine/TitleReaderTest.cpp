@@ -5,6 +5,7 @@
 #include "TitleReader.h"
 #include "UnicodeText.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace yoriyori;
@@ -76,4 +77,59 @@ TEST(TitleReader, AnUnreadableFileCostsOneMessageAndGivesNone)
     EXPECT_EQ(reader.read(tree.path("gone.htm")), "なし");
     EXPECT_EQ(reader.read(tree.path("site.htm")), "なし");
     EXPECT_EQ(host.messages, (std::vector<std::string>(2, "ファイルを開くことができませんでした。")));
+}
+
+TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
+{
+    const std::string tail = "\n" + std::string(100, 'x') + "\n<title>later</title>\n";
+    const std::vector<std::string> texts {
+        "<html>\r\n<title>Home</title>\r\n<body>\r\n" + tail,
+        "a\n<title>Welcome to\nmy page</title>\nx\ny\n" + tail,
+        "a\r\n<title>Welcome to\r\nmy page</title>\r\nx\r\n",
+        "a\r<TITLE>Up\r\r/TITLE>\r\rz",
+        "<TITLE>a\r\n\r\n\r\n",
+        "<title>x\n\n\n" + tail,
+        std::string("<title>A\0</title>\n\n\n\n", 21),
+        std::string("x\0<title>B</title>\n", 19),
+        "no title at all\n" + tail,
+        "<title>\r\nb\r\nc\r\nd",
+    };
+    for (const CodePage& cp : {CodePage::utf8(), CodePage::cp932()}) {
+        for (const std::string& text : texts) {
+            TStringList whole;
+            whole.SetText(text);
+            const std::string expected = TitleReader::titleOfLines(whole, cp);
+            // Fed one byte at a time, as the smallest reads would be.
+            TitleDecision decision(cp);
+            for (std::size_t k = 1; k <= text.size(); ++k) {
+                const std::string_view prefix(text.data(), k);
+                if (!decision.decidedBy(prefix)) continue;
+                TStringList part;
+                part.SetText(prefix.substr(0, decision.decidingLength()));
+                EXPECT_EQ(TitleReader::titleOfLines(part, cp), expected) << testing::PrintToString(text) << " at " << k;
+                break;
+            }
+        }
+    }
+}
+
+TEST(TitleDecision, AHugePageIsDecidedByItsHead)
+{
+    const CodePage cp = CodePage::utf8();
+    const std::string head = "<html><head>\n<title>Big</title></head>\n<body>\n<p>\n";
+    TitleDecision decision(cp);
+    EXPECT_TRUE(decision.decidedBy(head + std::string(4 << 20, 'x')));
+
+    test::TempTree tree;
+    tree.file("big.htm", head + std::string(4 << 20, 'x'));
+    std::size_t longestRead = 0;
+    test::RecordingHost host;
+    EngineEnvironment env {cp, PathStyle::Posix, nullptr, WordSortCollator("", cp), {},
+                           [&](const std::string& path, const EnoughRead& enough) {
+                               const std::string read = readRegularFile(path, enough);
+                               longestRead = std::max(longestRead, read.size());
+                               return read;
+                           }};
+    EXPECT_EQ(TitleReader(host, env).read(tree.path("big.htm")), "Big");
+    EXPECT_LT(longestRead, std::size_t(1) << 20);
 }

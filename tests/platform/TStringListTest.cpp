@@ -36,7 +36,7 @@ TEST(TStringList, TextSplitsAtEveryKindOfLineEnd)
     }
 }
 
-TEST(TStringList, SaveWritesCrLfAfterEveryLineAndLoadReadsItBack)
+TEST(TStringList, SaveWritesCrLfAfterEveryLineAndReadsBack)
 {
     test::TempTree tree;
     TStringList list;
@@ -47,15 +47,8 @@ TEST(TStringList, SaveWritesCrLfAfterEveryLineAndLoadReadsItBack)
     EXPECT_EQ(tree.read("page.html"), "<hr>\r\n\r\nlast\r\n");
 
     TStringList loaded;
-    loaded.LoadFromFile(tree.path("page.html"), readRegularFile);
+    loaded.SetText(readRegularFile(tree.path("page.html")));
     EXPECT_EQ(linesOf(loaded), linesOf(list));
-}
-
-TEST(TStringList, LoadOfAMissingFileThrows)
-{
-    test::TempTree tree;
-    TStringList list;
-    EXPECT_THROW(list.LoadFromFile(tree.path("gone.htm"), readRegularFile), FileError);
 }
 
 TEST(TStringList, SortUsesTheCollationAndDropsNothing)

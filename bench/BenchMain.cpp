@@ -1,0 +1,240 @@
+// linkpage-bench: the engine's speed on generated trees, beside a plain readdir walk,
+// find, tree -H and a grep pipeline, in one run.
+#include "FileCollector.h"
+#include "LinkPageWriter.h"
+#include "NullEngineHost.h"
+#include "TitleReader.h"
+#include "TreeGenerator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+using namespace yoriyori;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kRepeats = 5;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The physical floor: every directory read once, no name looked at.
+std::size_t readdirWalk(const std::string& dir)
+{
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    std::vector<std::string> subdirs;
+    std::size_t entries = 0;
+    while (const dirent* e = ::readdir(d)) {
+        ++entries;
+        if (e->d_type == DT_DIR && std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            subdirs.push_back(dir + e->d_name + "/");
+    }
+    ::closedir(d);
+    for (const auto& sub : subdirs) entries += readdirWalk(sub);
+    return entries;
+}
+
+// The high-water mark of this process's memory. Unlike the rusage of a spawned child,
+// it does not count the memory of the parent before the exec.
+double peakMiBOfThisProcess()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    double kib = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::strtod(line + 6, nullptr);
+    std::fclose(status);
+    return kib / 1024.0;
+}
+
+// Runs one measured step in this process and prints its wall time in seconds.
+int childMain(const std::string& mode, const std::string& tree, const std::string& out)
+{
+    const EngineEnvironment env = EngineEnvironment::native();
+    bench::NullEngineHost host(mode == "titles");
+    const auto start = Clock::now();
+    if (mode == "floor") {
+        readdirWalk(tree + "/");
+    } else {
+        TStringList fileList;
+        FileCollector(host, env).collect(tree + "/", fileList);
+        if (mode != "collect") {
+            TStringList htmlList;
+            TitleReader titles(host, env);
+            LinkPageWriter(host, env, titles).write(fileList, htmlList, out + "/");
+        }
+    }
+    std::printf("%.6f %.1f\n", secondsSince(start), peakMiBOfThisProcess());
+    return 0;
+}
+
+struct Sample {
+    double seconds = 0;
+    double peakMiB = 0;
+};
+
+struct Spawned {
+    std::string output;
+    Sample sample; // wall time of the whole child; no peak memory
+};
+
+// Spawns args with the environment plus extraEnv and waits for it.
+Spawned spawnAndWait(std::vector<std::string> args, const std::string& extraEnv = {})
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) std::perror("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    std::string extra = extraEnv;
+    if (!extra.empty()) envp.push_back(extra.data());
+    envp.push_back(nullptr);
+
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) std::perror(argv[0]);
+    ::close(pipeFds[1]);
+    Spawned spawned;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        spawned.output.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    spawned.sample = {secondsSince(start), 0};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "failed: %s\n", args.back().c_str());
+    return spawned;
+}
+
+// The median of five runs after one warm-up; the peak memory is the largest seen.
+template <typename Run> Sample median(Run run)
+{
+    run();
+    std::vector<Sample> samples;
+    for (int i = 0; i < kRepeats; ++i) samples.push_back(run());
+    std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.seconds < b.seconds; });
+    Sample m = samples[kRepeats / 2];
+    for (const Sample& s : samples) m.peakMiB = std::max(m.peakMiB, s.peakMiB);
+    return m;
+}
+
+struct SizeResult {
+    std::size_t entries = 0;
+    std::size_t files = 0;
+    Sample floor, collect, find, page, tree, titles, grep;
+    double pageMiB = 0;
+};
+
+std::string self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+Sample shell(const std::string& command) { return spawnAndWait({"/bin/sh", "-c", command}).sample; }
+
+SizeResult measure(const std::string& work, const std::string& name, const bench::TreeShape& shape)
+{
+    const std::string tree = work + "/" + name;
+    const std::string out = work + "/out-" + name;
+    std::filesystem::create_directories(out);
+    const bench::TreeFacts facts = bench::cachedTree(tree, shape);
+
+    SizeResult r;
+    r.files = facts.files;
+    r.entries = facts.files + facts.folders;
+    // The child times the step itself, leaving out its start-up.
+    auto engine = [&](const char* mode) {
+        return median([&] {
+            const Spawned run = spawnAndWait({self(), "--child", mode, tree, out});
+            char* rest = nullptr;
+            const double seconds = std::strtod(run.output.c_str(), &rest);
+            return Sample {seconds, std::strtod(rest, nullptr)};
+        });
+    };
+    std::fprintf(stderr, "measuring %s...\n", name.c_str());
+    r.floor = engine("floor");
+    r.collect = engine("collect");
+    r.page = engine("page");
+    r.titles = engine("titles");
+    r.pageMiB = static_cast<double>(std::filesystem::file_size(out + "/list.html")) / (1 << 20);
+    const std::string q = "'" + tree + "'";
+    r.find = median([&] { return shell("find " + q + " -iname '*.htm*' -o -iname '*.cgi*' >/dev/null"); });
+    r.tree = median([&] {
+        return shell("cd '" + out + "' && tree -H . -P '*.htm*|*.cgi*' --matchdirs -o tree.html " + q + " >/dev/null");
+    });
+    r.grep = median([&] {
+        return shell("find " + q + " \\( -iname '*.htm*' -o -iname '*.cgi*' \\) -print0 | xargs -0 grep -m1 -h -o "
+                     "'<title>.*</title>' >/dev/null");
+    });
+    return r;
+}
+
+void printRow(const char* what, const Sample& small, const Sample& large)
+{
+    char peak[16] = "-";
+    if (large.peakMiB > 0) std::snprintf(peak, sizeof peak, "%.1f", large.peakMiB);
+    std::printf("| %-34s | %10.1f | %10.1f | %8s |\n", what, small.seconds * 1000, large.seconds * 1000, peak);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0) return childMain(argv[2], argv[3], argv[4]);
+
+    // --keep leaves the trees in place, and a later run with --keep uses them again.
+    const bool keep = argc > 1 && std::strcmp(argv[1], "--keep") == 0;
+    const std::string work = argc > 1 + keep ? argv[1 + keep]
+                                             : (std::filesystem::temp_directory_path() / "linkpage-bench").string();
+    if (!keep) std::filesystem::remove_all(work);
+    std::filesystem::create_directories(work);
+
+    const SizeResult small = measure(work, "small", {20000, 0});
+    const SizeResult large = measure(work, "large", {200000, 20});
+    std::string pump = spawnAndWait({(std::filesystem::path(self()).parent_path() / "linkpage-pump-bench").string(),
+                                     work + "/large"},
+                                    "QT_QPA_PLATFORM=offscreen")
+                           .output;
+    while (!pump.empty() && pump.back() == '\n') pump.pop_back();
+    pump = pump.substr(pump.rfind('\n') + 1);
+
+    std::printf("| %-34s | %10s | %10s | %8s |\n", "median of 5 runs", "20k (ms)", "200k (ms)", "peak MiB");
+    std::printf("|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(12, '-').c_str(),
+                std::string(12, '-').c_str(), std::string(10, '-').c_str());
+    printRow("readdir walk (floor)", small.floor, large.floor);
+    printRow("collection (HTML kind)", small.collect, large.collect);
+    printRow("find -iname", small.find, large.find);
+    printRow("collection + page", small.page, large.page);
+    printRow("tree -H", small.tree, large.tree);
+    printRow("collection + page with titles", small.titles, large.titles);
+    printRow("find | xargs grep title", small.grep, large.grep);
+    const double perEntrySmall = small.collect.seconds / static_cast<double>(small.entries) * 1e9;
+    const double perEntryLarge = large.collect.seconds / static_cast<double>(large.entries) * 1e9;
+    std::printf("\nentries: %zu and %zu; collection per entry: %.0f ns and %.0f ns; page: %.1f MiB\n", small.entries,
+                large.entries, perEntrySmall, perEntryLarge, large.pageMiB);
+    std::printf("ratios: collect/floor=%.2f collect/find=%.2f page/tree=%.2f titles/grep=%.2f growth=%.2f peakMiB=%.1f "
+                "pump=%s\n",
+                large.collect.seconds / large.floor.seconds, large.collect.seconds / large.find.seconds,
+                large.page.seconds / large.tree.seconds, large.titles.seconds / large.grep.seconds,
+                perEntryLarge / perEntrySmall, large.titles.peakMiB, pump.empty() ? "n/a" : pump.c_str());
+    if (!keep) std::filesystem::remove_all(work);
+    return 0;
+}

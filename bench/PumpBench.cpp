@@ -1,0 +1,61 @@
+// linkpage-pump-bench TREE: what the real window pump adds to a collection. Prints
+// the median times and, last, the ratio with the pump over without.
+#include "FileCollector.h"
+#include "MainFormUt.h"
+#include "NullEngineHost.h"
+#include "QtDesktop.h"
+#include "YoriyoriApplication.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace yoriyori;
+
+namespace {
+
+double medianSeconds(const std::function<void()>& run)
+{
+    std::vector<double> times;
+    run();
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: linkpage-pump-bench TREE\n");
+        return 2;
+    }
+    const std::string tree = std::string(argv[1]) + "/";
+    int qtArgc = 1;
+    YoriyoriApplication app(qtArgc, argv);
+    QtDesktop desktop(QStringLiteral("bench"));
+    TForm1 form(desktop, EngineEnvironment::native());
+    form.show();
+    QApplication::processEvents();
+
+    const EngineEnvironment env = EngineEnvironment::native();
+    bench::NullEngineHost quiet;
+    const double without = medianSeconds([&] {
+        TStringList fileList;
+        FileCollector(quiet, env).collect(tree, fileList);
+    });
+    const double with = medianSeconds([&] {
+        form.FileList->Clear();
+        form.SearchFiles(tree);
+    });
+    std::printf("collection without pump %.1f ms, with the window's pump %.1f ms\n", without * 1000, with * 1000);
+    std::printf("%.3f\n", with / without);
+    return 0;
+}
