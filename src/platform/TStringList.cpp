@@ -9,11 +9,26 @@ namespace yoriyori {
 
 void TStringList::Sort(const WordSortCollator& collator)
 {
-    std::vector<std::pair<std::string, std::string>> keyed;
-    keyed.reserve(lines_.size());
-    for (auto& line : lines_) keyed.emplace_back(collator.sortKey(line), std::move(line));
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i] = std::move(keyed[i].second);
+    if (lines_.size() < 2) return;
+    // One key per line, all in one buffer, then the lines ordered by their keys.
+    std::string keys;
+    std::vector<std::size_t> keyStart;
+    keyStart.reserve(lines_.size() + 1);
+    for (const auto& line : lines_) {
+        keyStart.push_back(keys.size());
+        keys += collator.sortKey(line);
+    }
+    keyStart.push_back(keys.size());
+    const auto keyOf = [&](std::size_t i) {
+        return std::string_view(keys).substr(keyStart[i], keyStart[i + 1] - keyStart[i]);
+    };
+    std::vector<std::size_t> order(lines_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keyOf(a) < keyOf(b); });
+    std::vector<std::string> sorted;
+    sorted.reserve(lines_.size());
+    for (std::size_t i : order) sorted.push_back(std::move(lines_[i]));
+    lines_ = std::move(sorted);
 }
 
 std::size_t TStringList::findLineEnd(std::string_view text, std::size_t from)
