@@ -6,8 +6,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libicu-dev libgtest-dev
 )
-if [ -n "${YORIYORI_GUI_PACKAGES:-1}" ]; then
-  packages+=(qt6-base-dev qt6-base-dev-tools libgl-dev fonts-ipafont-gothic xvfb xauth imagemagick x11-utils)
+packages+=(qt6-base-dev qt6-base-dev-tools libgl-dev fonts-ipafont-gothic xvfb xauth imagemagick tree)
+if [ -n "${YORIYORI_FUZZ_PACKAGES:-}" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

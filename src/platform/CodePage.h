@@ -32,7 +32,10 @@ public:
         const auto lead = static_cast<unsigned char>(text[pos]);
         if (lead < 0x80 || kind_ == Kind::SingleByte) return 1;
         const std::size_t left = text.size() - pos;
-        if (kind_ == Kind::Cp932) return isCp932LeadByte(lead) && left >= 2 ? 2 : 1;
+        // A lead byte without a valid trail byte stands alone, so that the byte after it
+        // (a "<" or "&", say) keeps its own meaning.
+        if (kind_ == Kind::Cp932)
+            return isCp932LeadByte(lead) && left >= 2 && isCp932TrailByte(static_cast<unsigned char>(text[pos + 1])) ? 2 : 1;
         const std::size_t n = utf8SequenceLength(lead);
         if (n > left) return 1;
         for (std::size_t i = 1; i < n; ++i)
@@ -42,6 +45,7 @@ public:
 
 private:
     static bool isCp932LeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+    static bool isCp932TrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
     static std::size_t utf8SequenceLength(unsigned char lead)
     {
         if (lead >= 0xC2 && lead <= 0xDF) return 2;

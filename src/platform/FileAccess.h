@@ -24,7 +24,8 @@ std::string readRegularFile(const std::string& path, const EnoughRead& enough = 
 
 // Writes contents to a temporary file beside path and renames it over path only once
 // it is completely written, so that a failure never leaves a half-written file. An
-// existing file that is read-only or a folder is refused and stays as it is.
+// existing file that is read-only, a folder, or no regular file (a device, a FIFO) is
+// refused and stays as it is.
 void replaceFile(const std::string& path, std::string_view contents);
 
 } // namespace yoriyori

@@ -91,6 +91,9 @@ void replaceFile(const std::string& path, std::string_view contents)
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode)) fail("is a folder:", path, EISDIR);
+        // A device, FIFO or socket of that name is no page to replace: renaming over it
+        // would take it away from whatever uses it.
+        if (!S_ISREG(existing.st_mode)) fail("not a regular file:", path, EINVAL);
         // A page without any write bit is read-only even to root, as on Windows.
         if ((existing.st_mode & 0222) == 0) fail("read-only:", path, EACCES);
         if (::access(path.c_str(), W_OK) != 0) fail("cannot replace", path, errno);

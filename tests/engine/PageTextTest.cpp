@@ -31,3 +31,13 @@ TEST(PageText, TitlesKeepTheirEntitiesAndQuotes)
     EXPECT_EQ(page_text::escapedTitle(cp, "<i>&amp;\"x\"</i>"), "&lt;i&gt;&amp;\"x\"&lt;/i&gt;");
     EXPECT_EQ(page_text::escaped(cp, "a&b<c>\"d\""), "a&amp;b&lt;c&gt;&quot;d&quot;");
 }
+
+TEST(PageText, ACp932LeadByteWithoutItsTrailHidesNoMarkup)
+{
+    // 0x81 is a lead byte, but "<" can be no trail byte: a browser reads a lone 0x81
+    // and then a real "<", so the "<" must come out as an entity.
+    const CodePage sjis = CodePage::cp932();
+    EXPECT_EQ(page_text::escaped(sjis, "\x81<script>"), "\x81&lt;script&gt;");
+    EXPECT_EQ(page_text::escapedTitle(sjis, "\x9f<b>"), "\x9f&lt;b&gt;");
+    EXPECT_EQ(page_text::href(sjis, PathStyle::Windows, "C:\\\x81#.htm"), "file:///C:\\\x81%23.htm");
+}

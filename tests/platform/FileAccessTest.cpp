@@ -1,4 +1,5 @@
 #include "FileAccess.h"
+#include "Isolated.h"
 #include "TempTree.h"
 
 #include <filesystem>
@@ -38,6 +39,7 @@ TEST(FileAccess, FailedReplaceLeavesTheOldFileAndNoTemporaryFile)
     tree.file("readonly.html", "old");
     ::chmod(tree.path("readonly.html").c_str(), 0444);
     tree.folder("folder.html");
+    ASSERT_EQ(::mkfifo(tree.path("fifo.html").c_str(), 0666), 0);
     struct Case {
         const char* what;
         std::string target;
@@ -47,10 +49,14 @@ TEST(FileAccess, FailedReplaceLeavesTheOldFileAndNoTemporaryFile)
         {"a folder", tree.path("folder.html")},
         {"the folder itself", tree.root()},
         {"a missing subfolder", tree.path("missing/list.html")},
+        {"a FIFO", tree.path("fifo.html")},
     };
     for (const Case& c : cases) EXPECT_THROW(replaceFile(c.target, "new"), FileError) << c.what;
     EXPECT_EQ(tree.read("readonly.html"), "old");
-    EXPECT_EQ(namesIn(tree.root()), (std::vector<std::string> {"folder.html", "readonly.html"}));
+    struct stat st {};
+    ASSERT_EQ(::lstat(tree.path("fifo.html").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(namesIn(tree.root()), (std::vector<std::string> {"fifo.html", "folder.html", "readonly.html"}));
 }
 
 TEST(FileAccess, ReadRegularFileRefusesWhatIsNoRegularFile)
@@ -64,4 +70,38 @@ TEST(FileAccess, ReadRegularFileRefusesWhatIsNoRegularFile)
     EXPECT_THROW(readRegularFile(tree.path("pipe.htm")), FileError);
     EXPECT_THROW(readRegularFile("/dev/zero"), FileError);
     EXPECT_THROW(readRegularFile(tree.path("gone.htm")), FileError);
+}
+
+TEST(FileAccess, FullDiskAndReadOnlyFolderLeaveTheOldPage)
+{
+    test::TempTree tree;
+    tree.folder("disk");
+    const std::string disk = tree.path("disk");
+    const int result = test::inOwnMountNamespace([&] {
+        if (!test::mountTmpfs(disk, "64k")) return 10;
+        const std::string page = disk + "/list.html";
+        replaceFile(page, "the old page");
+        // Fill the disk, then ask for a page larger than what is left.
+        std::string filler(48 << 10, 'x');
+        try {
+            replaceFile(disk + "/filler", filler);
+        } catch (const FileError&) {
+        }
+        try {
+            replaceFile(page, std::string(32 << 10, 'n'));
+            return 11;
+        } catch (const FileError&) {
+        }
+        if (readRegularFile(page) != "the old page") return 12;
+        if (namesIn(disk) != std::vector<std::string> {"filler", "list.html"}) return 13;
+
+        if (!test::remountReadOnly(disk)) return 14;
+        try {
+            replaceFile(page, "new");
+            return 15;
+        } catch (const FileError&) {
+        }
+        return readRegularFile(page) == "the old page" ? 0 : 16;
+    });
+    EXPECT_EQ(result, 0);
 }

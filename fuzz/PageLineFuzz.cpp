@@ -1,0 +1,118 @@
+// The directory line and the link line of any path and title: no "<" or "&" of the
+// file system's or the title's comes out as markup, and the link, decoded, gives back
+// the path.
+#include "FuzzInput.h"
+#include "LinkPageWriter.h"
+#include "TitleReader.h"
+
+#include <cstdlib>
+
+using namespace yoriyori;
+
+namespace {
+
+class Host : public EngineHost {
+public:
+    KindSelection selectedKinds() override { return {}; }
+    void processMessages() override {}
+    bool titlesWanted() override { return true; }
+    std::string outputName() override { return ""; } // the save fails: nothing is written
+    void addFileName(const std::string&) override {}
+    void setShowListEnabled(bool) override {}
+    void showMessage(const std::string&) override {}
+};
+
+std::string withoutEntities(std::string_view text, bool onlyOurs)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool replaced = false;
+        for (const auto& [entity, c] : {std::pair {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&amp;", '&'}}) {
+            const std::string_view e(entity);
+            if (text.substr(i, e.size()) == e) {
+                out += c;
+                i += e.size() - 1;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            if (!onlyOurs && (text[i] == '&' || text[i] == '<' || text[i] == '>' || text[i] == '"')) std::abort();
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    std::abort();
+}
+
+std::string withoutPercents(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%') {
+            if (i + 2 >= text.size()) std::abort();
+            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::Input input(data, size);
+    const bool windows = input.byte() % 2;
+    const CodePage cp = windows ? CodePage::cp932() : CodePage::utf8();
+    const std::string title = input.piece();
+    std::string path = input.rest();
+    if (path == "<hr>" || path.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) return 0;
+    path = (windows ? "C:\\" : "/") + path;
+    // The writer lower-cases the extension; keep every path eligible for a title.
+    path += ".htm";
+
+    const EngineEnvironment env {cp, windows ? PathStyle::Windows : PathStyle::Posix, nullptr, WordSortCollator("", cp),
+                                 [] { return std::string("1999/03/31"); },
+                                 [&title](const std::string&, const EnoughRead&) { return "<title>" + title + "</title>"; }};
+    Host host;
+    TitleReader titles(host, env);
+    TStringList fileList;
+    fileList.Add("<hr>");
+    fileList.Add(path);
+    TStringList page;
+    LinkPageWriter(host, env, titles).write(fileList, page, "/nonexistent-yoriyori-folder/");
+
+    const std::string& directoryLine = page[5];
+    const std::string& link = page[7];
+    const std::string head = "<li><a href=\"";
+    const std::size_t hrefEnd = link.find("\">");
+    if (link.compare(0, head.size(), head) != 0 || hrefEnd == std::string::npos) std::abort();
+    if (link.size() < 4 || link.compare(link.size() - 4, 4, "</a>") != 0) std::abort();
+    const std::string_view text(link.data() + hrefEnd + 2, link.size() - hrefEnd - 6);
+    if (text.find('<') != std::string_view::npos || text.find('>') != std::string_view::npos) std::abort();
+    withoutEntities(directoryLine, false);
+
+    std::string address = withoutPercents(withoutEntities(std::string_view(link).substr(head.size(), hrefEnd - head.size()), false));
+    std::string expected = (windows ? "file:///" : "file://") + path;
+    if (windows) {
+        // The Windows page turns every real backslash of the line into a slash.
+        std::string slashed;
+        for (std::size_t i = 0; i < expected.size();) {
+            const std::size_t n = cp.charLength(expected, i);
+            slashed += n == 1 && expected[i] == '\\' ? std::string("/") : expected.substr(i, n);
+            i += n;
+        }
+        expected = slashed;
+    }
+    if (address != expected) std::abort();
+    return 0;
+}
