@@ -12,6 +12,7 @@
 #include "ui_MainForm.h"
 
 #include <QCloseEvent>
+#include <exception>
 #include <QFile>
 #include <QKeyEvent>
 
@@ -89,11 +90,7 @@ void TForm1::bbtStratClick()
         desktop_.showMessage("「出力ファイルの名前」が記入されていません。");
         return;
     }
-    running_ = true;
-    ui->bbtStrat->setEnabled(false);
-    ui->G2->setEnabled(false);
-    host_.setShowListEnabled(false);
-    setCursor(Qt::WaitCursor);
+    const RunScope run(*this);
     ui->lbxFile->clear();
     FileList->Clear();
     const std::string directory = chosenDirectory();
@@ -103,11 +100,28 @@ void TForm1::bbtStratClick()
     MakeHtml(*FileList);
     ui->StatusBar1->showMessage(QString());
     desktop_.beep();
-    ui->bbtStrat->setEnabled(true);
-    ui->G2->setEnabled(true);
-    unsetCursor();
-    running_ = false;
-    if (closeAfterRun_) close();
+}
+
+TForm1::RunScope::RunScope(TForm1& form) : form_(form)
+{
+    form_.running_ = true;
+    form_.ui->bbtStrat->setEnabled(false);
+    form_.ui->G2->setEnabled(false);
+    form_.host_.setShowListEnabled(false);
+    form_.setCursor(Qt::WaitCursor);
+}
+
+TForm1::RunScope::~RunScope()
+{
+    // Also when an error that nothing handles leaves the run early: then the status
+    // text is cleared too, and the Show-list pair stays off, as no page was saved.
+    if (std::uncaught_exceptions() > 0) form_.ui->StatusBar1->showMessage(QString());
+    form_.ui->bbtStrat->setEnabled(true);
+    form_.ui->G2->setEnabled(true);
+    form_.unsetCursor();
+    form_.running_ = false;
+    // A close asked for during the run; queued, as this may run while an error unwinds.
+    if (form_.closeAfterRun_) QMetaObject::invokeMethod(&form_, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TForm1::B1Click() { ShellOpen(OutDir + host_.outputName()); }

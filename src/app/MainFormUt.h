@@ -46,6 +46,18 @@ private slots:
     void About1Click();
 
 private:
+    // The running state of the window for the length of one Generate run.
+    class RunScope {
+    public:
+        explicit RunScope(TForm1& form);
+        ~RunScope();
+        RunScope(const RunScope&) = delete;
+        RunScope& operator=(const RunScope&) = delete;
+
+    private:
+        TForm1& form_;
+    };
+
     void FormDestroy();
     std::string chosenDirectory() const;
 

@@ -186,21 +186,28 @@ void MainFormTest::chosenFolderGetsOneTrailingSeparator()
 
 void MainFormTest::escapedExceptionIsShownAndTheProgramGoesOn()
 {
-    class Throwing : public QObject {
-    public:
-        bool event(QEvent* e) override
-        {
-            if (e->type() == QEvent::User) throw std::runtime_error("out of memory");
-            return QObject::event(e);
-        }
-    } target;
-    test::RecordingDesktop desktop;
+    Started s([](test::TempTree& tree) { tree.file("a.htm"); });
+    s.form->show();
+    test::RecordingDesktop display;
     auto* app = static_cast<YoriyoriApplication*>(QCoreApplication::instance());
-    app->setDesktop(&desktop);
-    QEvent event(QEvent::User);
-    QCoreApplication::sendEvent(&target, &event);
+    app->setDesktop(&display);
+    // Memory runs out in the middle of a run started from the menu, through the event loop.
+    s.lister->outOfMemory = true;
+    QTimer::singleShot(0, [&] { s.action("G2")->trigger(); });
+    QTimer::singleShot(50, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     app->setDesktop(nullptr);
-    QCOMPARE(desktop.exceptions, std::vector<std::string> {"out of memory"});
+    QCOMPARE(display.exceptions, std::vector<std::string> {std::bad_alloc().what()});
+    QVERIFY(s.generateEnabled());
+    QVERIFY(!s.showListEnabled());
+    QCOMPARE(s.form->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(s.status(), QString());
+
+    // The window goes on working.
+    s.lister->outOfMemory = false;
+    s.generate();
+    QVERIFY(s.tree.read("list.html").find(">a.htm</a>") != std::string::npos);
+    QVERIFY(s.showListEnabled());
 }
 
 std::unique_ptr<QObject> makeMainFormTest() { return std::make_unique<MainFormTest>(); }

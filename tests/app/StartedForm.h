@@ -15,6 +15,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <new>
 
 namespace yoriyori::test {
 
@@ -23,9 +24,11 @@ class RecordingLister : public DirectoryLister {
 public:
     std::vector<std::string> asked;
     bool listNothing = false;
+    bool outOfMemory = false;
     std::optional<DirectoryListing> list(const std::string& path) override
     {
         asked.push_back(path);
+        if (outOfMemory) throw std::bad_alloc();
         if (listNothing) return DirectoryListing {};
         return native_.list(path);
     }
