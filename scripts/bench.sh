@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the benchmark and runs it: generated trees of 20,000 and 200,000 files, the
+# engine beside a readdir walk, find, tree -H and a grep pipeline. Arguments go to
+# linkpage-bench (--keep [DIR] keeps the trees for the next run).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target linkpage-bench linkpage-pump-bench
+build/bench/linkpage-bench "$@"
