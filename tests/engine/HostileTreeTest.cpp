@@ -37,6 +37,26 @@ std::vector<std::string> paths(const TStringList& list)
     return out;
 }
 
+// A run as Generate makes it, HTML kind with titles: the walk, then the page.
+struct WholeRun {
+    test::RecordingHost host;
+    const EngineEnvironment env = posixEnvironment();
+    TStringList fileList;
+    TStringList page;
+
+    WholeRun()
+    {
+        host.kinds.html = true;
+        host.titles = true;
+    }
+    void collect(const std::string& root) { FileCollector(host, env).collect(root, fileList); }
+    void write(const std::string& outDir)
+    {
+        TitleReader titles(host, env);
+        LinkPageWriter(host, env, titles).write(fileList, page, outDir);
+    }
+};
+
 // Removes a tree through file descriptors, so that depth beyond the path limit is no obstacle.
 void removeDeep(int parent, const char* name)
 {
@@ -94,12 +114,9 @@ TEST(HostileTree, DeeperThanThePathLimitTheWalkEndsWithWhatItCanReach)
     }
     ::close(fd);
 
-    test::RecordingHost host;
-    host.kinds.html = true;
-    const EngineEnvironment env = posixEnvironment();
-    TStringList fileList;
-    FileCollector(host, env).collect(tree.root(), fileList);
-    const std::vector<std::string> found = paths(fileList);
+    WholeRun run;
+    run.collect(tree.root());
+    const std::vector<std::string> found = paths(run.fileList);
 
     const int root = ::open(tree.root().c_str(), O_RDONLY | O_DIRECTORY);
     removeDeep(root, "d");
@@ -113,7 +130,7 @@ TEST(HostileTree, DeeperThanThePathLimitTheWalkEndsWithWhatItCanReach)
         if (tree.root().size() + 2 * static_cast<std::size_t>(level) < PATH_MAX) ++reachable;
     EXPECT_GT(reachable, 0u);
     EXPECT_EQ(found.size(), 1 + reachable);
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(run.host.messages.empty());
 }
 
 TEST(HostileTree, AHundredThousandEntriesAndOddNamesAreAllListedAndSafe)
@@ -132,23 +149,16 @@ TEST(HostileTree, AHundredThousandEntriesAndOddNamesAreAllListedAndSafe)
                                         "h#sh.htm", "per%25cent.htm", "what?.htm", "back\\slash.htm", "sp ace.htm"};
     for (const std::string& name : odd) tree.file("odd/" + name, "<title><script>x</script></title>\n");
 
-    test::RecordingHost host;
-    host.kinds.html = true;
-    host.titles = true;
-    const EngineEnvironment env = posixEnvironment();
-    TStringList fileList;
-    FileCollector(host, env).collect(tree.root(), fileList);
-    EXPECT_EQ(paths(fileList).size(), static_cast<std::size_t>(kCount) + odd.size());
-
-    TStringList page;
-    TitleReader titles(host, env);
-    LinkPageWriter(host, env, titles).write(fileList, page, tree.root());
-    EXPECT_EQ(host.fileNames.size(), static_cast<std::size_t>(kCount) + odd.size());
+    WholeRun run;
+    run.collect(tree.root());
+    EXPECT_EQ(paths(run.fileList).size(), static_cast<std::size_t>(kCount) + odd.size());
+    run.write(tree.root());
+    EXPECT_EQ(run.host.fileNames.size(), static_cast<std::size_t>(kCount) + odd.size());
 
     // Each odd name's link: no markup of its own, and the address gives back the path.
     const std::string prefix = "<li><a href=\"";
     std::size_t checked = 0;
-    for (const std::string& line : page) {
+    for (const std::string& line : run.page) {
         if (line.rfind(prefix, 0) != 0 || line.find("/odd/") == std::string::npos) continue;
         const std::size_t hrefEnd = line.find("\">");
         ASSERT_NE(hrefEnd, std::string::npos) << line;
@@ -161,7 +171,7 @@ TEST(HostileTree, AHundredThousandEntriesAndOddNamesAreAllListedAndSafe)
         ++checked;
     }
     EXPECT_EQ(checked, odd.size());
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(run.host.messages.empty());
 }
 
 TEST(HostileTree, APageThatVanishedOrIsLockedCostsOneMessageEach)
@@ -170,17 +180,11 @@ TEST(HostileTree, APageThatVanishedOrIsLockedCostsOneMessageEach)
     tree.file("a.htm", "<title>A</title>");
     tree.file("gone.htm", "<title>G</title>");
     tree.file("z.htm", "<title>Z</title>");
-    test::RecordingHost host;
-    host.kinds.html = true;
-    host.titles = true;
-    const EngineEnvironment env = posixEnvironment();
-    TStringList fileList;
-    FileCollector(host, env).collect(tree.root(), fileList);
+    WholeRun run;
+    run.collect(tree.root());
     ::unlink(tree.path("gone.htm").c_str());
-    TStringList page;
-    TitleReader titles(host, env);
-    LinkPageWriter(host, env, titles).write(fileList, page, tree.root());
-    EXPECT_EQ(host.messages, std::vector<std::string> {kOpenMessage});
+    run.write(tree.root());
+    EXPECT_EQ(run.host.messages, std::vector<std::string> {kOpenMessage});
     const std::string saved = tree.read("list.html");
     EXPECT_NE(saved.find(">A / a.htm<"), std::string::npos);
     EXPECT_NE(saved.find(">なし / gone.htm<"), std::string::npos);
@@ -192,7 +196,7 @@ TEST(HostileTree, APageThatVanishedOrIsLockedCostsOneMessageEach)
     ::chmod(tree.root().c_str(), 0755);
     const int result = test::asUnprivilegedUser([&] {
         test::RecordingHost child;
-        const std::string title = TitleReader(child, env).read(tree.path("locked.htm"));
+        const std::string title = TitleReader(child, run.env).read(tree.path("locked.htm"));
         return title == "なし" && child.messages == std::vector<std::string> {kOpenMessage} ? 0 : 1;
     });
     EXPECT_EQ(result, 0);
@@ -205,17 +209,11 @@ TEST(HostileTree, PagesThatAreNoRegularFilesNeitherBlockNorEatMemory)
     ASSERT_EQ(::symlink("/dev/zero", tree.path("zero.htm").c_str()), 0);
     ASSERT_EQ(::symlink("/dev/urandom", tree.path("random.html").c_str()), 0);
     tree.folder("folder.htm");
-    test::RecordingHost host;
-    host.kinds.html = true;
-    host.titles = true;
-    const EngineEnvironment env = posixEnvironment();
-    TStringList fileList;
-    FileCollector(host, env).collect(tree.root(), fileList);
-    ASSERT_EQ(paths(fileList).size(), 4u);
-    TStringList page;
-    TitleReader titles(host, env);
-    LinkPageWriter(host, env, titles).write(fileList, page, tree.root());
-    EXPECT_EQ(host.messages, std::vector<std::string>(4, kOpenMessage));
+    WholeRun run;
+    run.collect(tree.root());
+    ASSERT_EQ(paths(run.fileList).size(), 4u);
+    run.write(tree.root());
+    EXPECT_EQ(run.host.messages, std::vector<std::string>(4, kOpenMessage));
     const std::string saved = tree.read("list.html");
     for (const char* name : {"pipe.htm", "zero.htm", "random.html", "folder.htm"})
         EXPECT_NE(saved.find(std::string(">なし / ") + name + "<"), std::string::npos) << name;
