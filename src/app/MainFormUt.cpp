@@ -147,6 +147,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool TForm1::event(QEvent* event)
+{
+    // The status bar shows only the window's own text: hovering a menu item would
+    // otherwise replace it with the item's (empty) tip.
+    if (event->type() == QEvent::StatusTip) return true;
+    return QMainWindow::event(event);
+}
+
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // A close asked for during a run takes effect once the run has ended.

@@ -1,6 +1,7 @@
 #include "StartedForm.h"
 #include "YoriyoriApplication.h"
 
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <memory>
 
@@ -55,6 +56,11 @@ void MainFormTest::startState()
     for (const char* name : {"cbJPG", "cbGIF", "cbMID", "cbTXT", "cbTitle"}) QVERIFY(!s.box(name)->isChecked());
     QCOMPARE(s.form->FileList->Count(), 0);
     QCOMPARE(s.form->HtmlList->Count(), 0);
+
+    // Hovering a menu item leaves the status text alone.
+    QStatusTipEvent tip(QString{});
+    QCoreApplication::sendEvent(s.form.get(), &tip);
+    QCOMPARE(s.status(), QStringLiteral("ディレクトリを選んでね。"));
 }
 
 void MainFormTest::emptyNameOnlyShowsTheMessage()
