@@ -3,11 +3,11 @@
 #include "CurrentFolder.h"
 #include "DirectoryLister.h"
 #include "QtText.h"
+#include "TStringList.h"
 
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <algorithm>
 
 namespace yoriyori {
 
@@ -97,14 +97,13 @@ void DirectoryListBox::fill()
     QListWidgetItem* open = nullptr;
     for (const auto& [name, path] : ancestorsOf(directory_)) open = addFolder(openIcon, name, path, depth++);
 
-    std::vector<std::string> subfolders;
+    TStringList subfolders;
     NativeDirectoryLister lister;
     if (const auto listing = lister.list(directory_ == "/" ? directory_ : directory_ + "/")) {
         for (const DirectoryEntry& entry : listing->entries)
-            if (entry.isDirectory && entry.name.front() != '.') subfolders.push_back(entry.name);
+            if (entry.isDirectory && entry.name.front() != '.') subfolders.Add(entry.name);
     }
-    std::sort(subfolders.begin(), subfolders.end(),
-              [this](const std::string& a, const std::string& b) { return collator_.less(a, b); });
+    subfolders.Sort(collator_);
     for (const std::string& name : subfolders) addFolder(closedIcon, name, childPath(directory_, name), depth);
     setCurrentItem(open);
 }

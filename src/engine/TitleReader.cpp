@@ -26,8 +26,6 @@ std::string titleFrom(const TStringList& lines, int i, std::size_t start, const 
 
 TitleReader::TitleReader(EngineHost& host, const EngineEnvironment& environment) : host_(host), environment_(environment) {}
 
-std::string TitleReader::noTitle(const CodePage& cp) { return encodeText(cp, "なし"); }
-
 std::string TitleReader::titleOfLines(const TStringList& lines, const CodePage& cp)
 {
     for (int i = 0; i < lines.Count(); ++i) {
@@ -36,7 +34,7 @@ std::string TitleReader::titleOfLines(const TStringList& lines, const CodePage& 
         const std::size_t upper = ansi::pos(cp, lines[i], "<TITLE>");
         if (upper != ansi::npos) return titleFrom(lines, i, upper, cp, true);
     }
-    return noTitle(cp);
+    return encodeText(cp, "なし");
 }
 
 std::string TitleReader::read(const std::string& path)

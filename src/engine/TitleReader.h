@@ -24,9 +24,6 @@ public:
     // The title of text already split into lines.
     static std::string titleOfLines(const TStringList& lines, const CodePage& cp);
 
-    // "なし" in the code page.
-    static std::string noTitle(const CodePage& cp);
-
 private:
     EngineHost& host_;
     const EngineEnvironment& environment_;
