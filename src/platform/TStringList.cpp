@@ -16,7 +16,7 @@ void TStringList::Sort(const WordSortCollator& collator)
     keyStart.reserve(lines_.size() + 1);
     for (const auto& line : lines_) {
         keyStart.push_back(keys.size());
-        keys += collator.sortKey(line);
+        collator.appendSortKey(keys, line);
     }
     keyStart.push_back(keys.size());
     const auto keyOf = [&](std::size_t i) {

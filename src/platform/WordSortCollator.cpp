@@ -3,6 +3,7 @@
 #include "UnicodeText.h"
 #include "UserLocale.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unicode/coll.h>
 
@@ -41,15 +42,18 @@ WordSortCollator& WordSortCollator::operator=(WordSortCollator&&) noexcept = def
 
 WordSortCollator WordSortCollator::user() { return WordSortCollator(userLocaleId(LocaleCategory::Collate), CodePage::active()); }
 
-std::string WordSortCollator::sortKey(std::string_view text) const
+void WordSortCollator::appendSortKey(std::string& key, std::string_view text) const
 {
     // Three keys in a row, each ending in ICU's zero terminator: the text without
     // hyphens and apostrophes, then the whole text, then its bytes as the tie break.
     const icu::UnicodeString whole = toUnicode(cp_, text);
-    std::string key;
+    const std::size_t start = key.size();
     if (text.find_first_of("-'") == std::string_view::npos) {
         appendKey(*collator_, whole, key);
-        key.append(key); // nothing to take out: the second key equals the first
+        // Nothing to take out: the second key equals the first.
+        const std::size_t length = key.size() - start;
+        key.resize(start + 2 * length);
+        std::copy_n(key.data() + start, length, key.data() + start + length);
     } else {
         icu::UnicodeString light(whole);
         light.findAndReplace(icu::UnicodeString(u"-"), icu::UnicodeString());
@@ -58,7 +62,6 @@ std::string WordSortCollator::sortKey(std::string_view text) const
         appendKey(*collator_, whole, key);
     }
     key.append(text);
-    return key;
 }
 
 } // namespace yoriyori

@@ -29,7 +29,14 @@ public:
     static WordSortCollator user();
 
     // A byte string whose plain byte order is the word-sort order of the texts.
-    std::string sortKey(std::string_view text) const;
+    std::string sortKey(std::string_view text) const
+    {
+        std::string key;
+        appendSortKey(key, text);
+        return key;
+    }
+    // The same key, appended to out (one buffer can hold the keys of many texts).
+    void appendSortKey(std::string& out, std::string_view text) const;
     bool less(std::string_view a, std::string_view b) const { return sortKey(a) < sortKey(b); }
 
 private:
