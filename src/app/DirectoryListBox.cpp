@@ -5,6 +5,8 @@
 #include "QtText.h"
 #include "TStringList.h"
 
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -53,7 +55,9 @@ DirectoryListBox::DirectoryListBox(QWidget* parent)
     setItemDelegate(new IndentingDelegate(this));
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryListBox::openItem);
-    setDirectory(currentFolder());
+    // A start folder that is gone leaves the home folder, or the root, to start from.
+    if (!setDirectory(currentFolder()) && !setDirectory(QFile::encodeName(QDir::homePath()).toStdString()))
+        setDirectory("/");
 }
 
 bool DirectoryListBox::setDirectory(const std::string& folder)

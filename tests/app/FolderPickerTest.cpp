@@ -2,7 +2,9 @@
 #include "DirectoryListBox.h"
 #include "TempTree.h"
 
+#include <QDir>
 #include <QTest>
+#include <unistd.h>
 #include <memory>
 
 using namespace yoriyori;
@@ -37,6 +39,7 @@ class FolderPickerTest : public QObject {
 private slots:
     void listsAncestorsThenSortedSubfolders();
     void opensByEnterOrDoubleClickAndMovesTheCurrentFolder();
+    void aStartFolderThatIsGoneLeavesTheHomeFolder();
     void cleanup() { moveCurrentFolder(startFolder_); }
 
 private:
@@ -94,6 +97,18 @@ void FolderPickerTest::opensByEnterOrDoubleClickAndMovesTheCurrentFolder()
 
     QVERIFY(!box.setDirectory(open + "/gone"));
     QCOMPARE(box.Directory(), open);
+}
+
+void FolderPickerTest::aStartFolderThatIsGoneLeavesTheHomeFolder()
+{
+    test::TempTree tree;
+    tree.folder("gone");
+    QVERIFY(moveCurrentFolder(tree.path("gone")));
+    QVERIFY(::rmdir(tree.path("gone").c_str()) == 0);
+    DirectoryListBox box;
+    QCOMPARE(QString::fromStdString(box.Directory()), QDir::homePath());
+    QCOMPARE(box.Directory(), currentFolder());
+    QVERIFY(box.count() > 0);
 }
 
 std::unique_ptr<QObject> makeFolderPickerTest() { return std::make_unique<FolderPickerTest>(); }
