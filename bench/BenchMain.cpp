@@ -89,7 +89,7 @@ struct Sample {
 
 struct Spawned {
     std::string output;
-    Sample sample; // wall time of the whole child; no peak memory
+    double seconds = 0; // wall time of the whole child
 };
 
 // Spawns args with the environment plus extraEnv and waits for it.
@@ -122,7 +122,7 @@ Spawned spawnAndWait(std::vector<std::string> args, const std::string& extraEnv 
     int status = 0;
     ::waitpid(pid, &status, 0);
     posix_spawn_file_actions_destroy(&actions);
-    spawned.sample = {secondsSince(start), 0};
+    spawned.seconds = secondsSince(start);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "failed: %s\n", args.back().c_str());
     return spawned;
 }
@@ -148,7 +148,7 @@ struct SizeResult {
 
 std::string self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
-Sample shell(const std::string& command) { return spawnAndWait({"/bin/sh", "-c", command}).sample; }
+Sample shell(const std::string& command) { return {spawnAndWait({"/bin/sh", "-c", command}).seconds, 0}; }
 
 SizeResult measure(const std::string& work, const std::string& name, const bench::TreeShape& shape)
 {

@@ -88,18 +88,4 @@ std::string escaped(const CodePage& cp, std::string_view text)
     return out;
 }
 
-std::string escapedTitle(const CodePage& cp, std::string_view title)
-{
-    std::string out;
-    appendEscapedTitle(out, cp, title);
-    return out;
-}
-
-std::string href(const CodePage& cp, PathStyle style, std::string_view path)
-{
-    std::string out;
-    appendHref(out, cp, style, path);
-    return out;
-}
-
 } // namespace yoriyori::page_text

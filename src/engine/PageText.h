@@ -12,23 +12,21 @@ namespace yoriyori {
 // write; these make them safe to stand in the page without changing what they say.
 namespace page_text {
 
+// Each appends to out: the page writer builds every line in one buffer.
+
 // "&", "<", ">" and double quotes as entities: for names, paths and attribute values.
+void appendEscaped(std::string& out, const CodePage& cp, std::string_view text);
 std::string escaped(const CodePage& cp, std::string_view text);
 
 // A title is already HTML text: only "<" and ">" become entities, so it cannot add
 // markup or script to the page, while its own entities and quotes stay as they are.
-std::string escapedTitle(const CodePage& cp, std::string_view title);
+void appendEscapedTitle(std::string& out, const CodePage& cp, std::string_view title);
 
 // The link address of a file: "file:///" + the path on Windows (its backslashes turn
 // into slashes with the rest of the line), "file://" + the absolute path on POSIX.
 // "%", "#" and "?" are percent-encoded, and on POSIX also the backslash, control
 // bytes and bytes that are no character of the code page, so the link opens exactly
 // that file. The result is escaped for use inside a double-quoted attribute.
-std::string href(const CodePage& cp, PathStyle style, std::string_view path);
-
-// The same, appended to out: the page writer builds each line in one buffer.
-void appendEscaped(std::string& out, const CodePage& cp, std::string_view text);
-void appendEscapedTitle(std::string& out, const CodePage& cp, std::string_view title);
 void appendHref(std::string& out, const CodePage& cp, PathStyle style, std::string_view path);
 
 } // namespace page_text

@@ -9,6 +9,19 @@ namespace {
 
 constexpr std::size_t kStartTagLength = 7; // "<title>" and "<TITLE>"
 
+struct StartTag {
+    std::size_t at = ansi::npos;
+    bool upperCase = false;
+};
+
+// The first start tag of a line: "<title>", or failing that "<TITLE>".
+StartTag startTagIn(const CodePage& cp, std::string_view line)
+{
+    const std::size_t lower = ansi::pos(cp, line, "<title>");
+    if (lower != ansi::npos) return {lower, false};
+    return {ansi::pos(cp, line, "<TITLE>"), true};
+}
+
 std::string titleFrom(const TStringList& lines, int i, std::size_t start, const CodePage& cp, bool upperCase)
 {
     const std::string& line = lines[i];
@@ -29,10 +42,8 @@ TitleReader::TitleReader(EngineHost& host, const EngineEnvironment& environment)
 std::string TitleReader::titleOfLines(const TStringList& lines, const CodePage& cp)
 {
     for (int i = 0; i < lines.Count(); ++i) {
-        const std::size_t lower = ansi::pos(cp, lines[i], "<title>");
-        if (lower != ansi::npos) return titleFrom(lines, i, lower, cp, false);
-        const std::size_t upper = ansi::pos(cp, lines[i], "<TITLE>");
-        if (upper != ansi::npos) return titleFrom(lines, i, upper, cp, true);
+        const StartTag tag = startTagIn(cp, lines[i]);
+        if (tag.at != ansi::npos) return titleFrom(lines, i, tag.at, cp, tag.upperCase);
     }
     return encodeText(cp, "なし");
 }
@@ -71,9 +82,7 @@ bool TitleDecision::decidedBy(std::string_view readSoFar)
         // A CR as the last byte read may still be the first half of a CR LF.
         if (end == std::string_view::npos || (readSoFar[end] == '\r' && end + 1 == readSoFar.size())) return false;
         const std::string_view line = readSoFar.substr(lineStart_, end - lineStart_);
-        if (startTagLine_ < 0 &&
-            (ansi::pos(cp_, line, "<title>") != ansi::npos || ansi::pos(cp_, line, "<TITLE>") != ansi::npos))
-            startTagLine_ = lines_;
+        if (startTagLine_ < 0 && startTagIn(cp_, line).at != ansi::npos) startTagLine_ = lines_;
         ++lines_;
         lineStart_ = end + (readSoFar[end] == '\r' && readSoFar[end + 1] == '\n' ? 2 : 1);
     }

@@ -13,12 +13,20 @@ struct ConverterCloser {
 };
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
-Converter openConverter(const CodePage& cp)
+// The converter of the code page, opened once and reset for every use: collation
+// converts every name it keys.
+UConverter* converterFor(const CodePage& cp)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    Converter converter(ucnv_open(cp.icuName().c_str(), &status));
-    if (U_FAILURE(status)) throw std::runtime_error("no converter for code page " + cp.icuName());
-    return converter;
+    thread_local std::string name;
+    thread_local Converter converter;
+    if (!converter || name != cp.icuName()) {
+        UErrorCode status = U_ZERO_ERROR;
+        converter.reset(ucnv_open(cp.icuName().c_str(), &status));
+        if (U_FAILURE(status)) throw std::runtime_error("no converter for code page " + cp.icuName());
+        name = cp.icuName();
+    }
+    ucnv_reset(converter.get());
+    return converter.get();
 }
 
 } // namespace
@@ -27,10 +35,8 @@ icu::UnicodeString toUnicode(const CodePage& cp, std::string_view bytes)
 {
     if (cp.kind() == CodePage::Kind::Utf8)
         return icu::UnicodeString::fromUTF8(icu::StringPiece(bytes.data(), static_cast<int32_t>(bytes.size())));
-    Converter converter = openConverter(cp);
     UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), converter.get(), status);
-    return text;
+    return icu::UnicodeString(bytes.data(), static_cast<int32_t>(bytes.size()), converterFor(cp), status);
 }
 
 std::string fromUnicode(const CodePage& cp, const icu::UnicodeString& text)
@@ -40,12 +46,11 @@ std::string fromUnicode(const CodePage& cp, const icu::UnicodeString& text)
         text.toUTF8String(out);
         return out;
     }
-    Converter converter = openConverter(cp);
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t needed = text.extract(nullptr, 0, converter.get(), status);
+    const int32_t needed = text.extract(nullptr, 0, converterFor(cp), status);
     status = U_ZERO_ERROR;
     std::string out(static_cast<std::size_t>(needed), '\0');
-    text.extract(out.data(), needed, converter.get(), status);
+    text.extract(out.data(), needed, converterFor(cp), status);
     return out;
 }
 

@@ -37,7 +37,6 @@ public:
     }
     // The same key, appended to out (one buffer can hold the keys of many texts).
     void appendSortKey(std::string& out, std::string_view text) const;
-    bool less(std::string_view a, std::string_view b) const { return sortKey(a) < sortKey(b); }
 
 private:
     std::unique_ptr<icu::Collator> collator_;

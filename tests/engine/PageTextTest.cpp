@@ -5,6 +5,24 @@
 
 using namespace yoriyori;
 
+namespace {
+
+std::string href(const CodePage& cp, PathStyle style, std::string_view path)
+{
+    std::string out;
+    page_text::appendHref(out, cp, style, path);
+    return out;
+}
+
+std::string escapedTitle(const CodePage& cp, std::string_view title)
+{
+    std::string out;
+    page_text::appendEscapedTitle(out, cp, title);
+    return out;
+}
+
+} // namespace
+
 TEST(PageText, HrefPercentEncodesWhatWouldChangeTheAddress)
 {
     struct Case {
@@ -22,13 +40,13 @@ TEST(PageText, HrefPercentEncodesWhatWouldChangeTheAddress)
         {PathStyle::Posix, CodePage::utf8(), "/a/\xe3\x82.htm", "file:///a/%E3%82.htm"},
         {PathStyle::Posix, CodePage::utf8(), "/a/<&\">.htm", "file:///a/&lt;&amp;&quot;&gt;.htm"},
     };
-    for (const Case& c : cases) EXPECT_EQ(page_text::href(c.cp, c.style, c.path), c.href) << c.path;
+    for (const Case& c : cases) EXPECT_EQ(href(c.cp, c.style, c.path), c.href) << c.path;
 }
 
 TEST(PageText, TitlesKeepTheirEntitiesAndQuotes)
 {
     const CodePage cp = CodePage::utf8();
-    EXPECT_EQ(page_text::escapedTitle(cp, "<i>&amp;\"x\"</i>"), "&lt;i&gt;&amp;\"x\"&lt;/i&gt;");
+    EXPECT_EQ(escapedTitle(cp, "<i>&amp;\"x\"</i>"), "&lt;i&gt;&amp;\"x\"&lt;/i&gt;");
     EXPECT_EQ(page_text::escaped(cp, "a&b<c>\"d\""), "a&amp;b&lt;c&gt;&quot;d&quot;");
 }
 
@@ -38,6 +56,6 @@ TEST(PageText, ACp932LeadByteWithoutItsTrailHidesNoMarkup)
     // and then a real "<", so the "<" must come out as an entity.
     const CodePage sjis = CodePage::cp932();
     EXPECT_EQ(page_text::escaped(sjis, "\x81<script>"), "\x81&lt;script&gt;");
-    EXPECT_EQ(page_text::escapedTitle(sjis, "\x9f<b>"), "\x9f&lt;b&gt;");
-    EXPECT_EQ(page_text::href(sjis, PathStyle::Windows, "C:\\\x81#.htm"), "file:///C:\\\x81%23.htm");
+    EXPECT_EQ(escapedTitle(sjis, "\x9f<b>"), "\x9f&lt;b&gt;");
+    EXPECT_EQ(href(sjis, PathStyle::Windows, "C:\\\x81#.htm"), "file:///C:\\\x81%23.htm");
 }

@@ -8,9 +8,14 @@ using namespace yoriyori;
 
 namespace {
 
+bool less(const WordSortCollator& collator, std::string_view a, std::string_view b)
+{
+    return collator.sortKey(a) < collator.sortKey(b);
+}
+
 std::vector<std::string> sorted(std::vector<std::string> names, const WordSortCollator& collator)
 {
-    std::sort(names.begin(), names.end(), [&](const auto& a, const auto& b) { return collator.less(a, b); });
+    std::sort(names.begin(), names.end(), [&](const auto& a, const auto& b) { return less(collator, a, b); });
     return names;
 }
 
@@ -33,9 +38,9 @@ TEST(WordSortCollator, HyphenAndApostropheSortNextToTheNameWithout)
 TEST(WordSortCollator, EqualNamesGetAFixedByteOrder)
 {
     const WordSortCollator collator("en_US", CodePage::utf8());
-    EXPECT_TRUE(collator.less("A.htm", "a.htm"));
-    EXPECT_FALSE(collator.less("a.htm", "A.htm"));
-    EXPECT_FALSE(collator.less("a.htm", "a.htm"));
+    EXPECT_TRUE(less(collator, "A.htm", "a.htm"));
+    EXPECT_FALSE(less(collator, "a.htm", "A.htm"));
+    EXPECT_FALSE(less(collator, "a.htm", "a.htm"));
 }
 
 TEST(WordSortCollator, DecodesTheCodePageBeforeComparing)
@@ -44,6 +49,6 @@ TEST(WordSortCollator, DecodesTheCodePageBeforeComparing)
     // collation puts ア (a) before い (i).
     const CodePage sjis = CodePage::cp932();
     const WordSortCollator collator("ja_JP", sjis);
-    EXPECT_TRUE(collator.less(encodeText(sjis, "ア"), encodeText(sjis, "い")));
-    EXPECT_TRUE(collator.less(encodeText(sjis, "い"), encodeText(sjis, "ウ")));
+    EXPECT_TRUE(less(collator, encodeText(sjis, "ア"), encodeText(sjis, "い")));
+    EXPECT_TRUE(less(collator, encodeText(sjis, "い"), encodeText(sjis, "ウ")));
 }
