@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <set>
+#include <string>
 
 namespace yoriyori {
 
@@ -18,14 +20,17 @@ public:
     // Skips the dispatch when it ran less than 5 ms ago, so that a walk over a million
     // entries does not spend its time asking an empty queue; a person cannot tell.
     void processMessages() override;
-    // POSIX: a missing name fails, a help file goes to the tool's help viewer and
-    // anything else to the desktop's default program. Windows: the shell.
+    // A help file goes to the tool's own help viewer, anything else to the system's
+    // default program, with the window answering while the outcome is awaited. A
+    // request for a name whose request is still awaited starts nothing and returns
+    // true: the awaited one reports the outcome.
     bool open(const std::string& name) override;
     void showHelp(const std::string& helpFile) override;
 
 private:
     QString title_;
     QElapsedTimer sinceDispatch_;
+    std::set<std::string> awaited_;
 };
 
 } // namespace yoriyori
