@@ -23,6 +23,7 @@ private slots:
     void aBlankNameRuns();
     void runWritesThePageIntoTheStartFolder();
     void failedSaveLeavesShowListDisabled();
+    void eachUnreadableTitleCostsOneMessage();
     void kindTickedDuringARunChangesOnlyLaterFolders();
     void secondRunClearsTheFirst();
     void exitDuringARunSavesThePageThenEnds();
@@ -129,6 +130,25 @@ void MainFormTest::failedSaveLeavesShowListDisabled()
     QCOMPARE(s.status(), QString());
     QCOMPARE(s.desktop.beeps, 1);
     QCOMPARE(s.form->cursor().shape(), Qt::ArrowCursor);
+}
+
+void MainFormTest::eachUnreadableTitleCostsOneMessage()
+{
+    Started s([](test::TempTree& tree) {
+        tree.file("site/a.htm", "<title>A</title>");
+        tree.folder("site/b.htm");
+        tree.folder("site/c.htm");
+    });
+    s.open(s.tree.path("site"));
+    s.box("cbTitle")->setChecked(true);
+    s.generate();
+    QCOMPARE(s.desktop.messages, std::vector<std::string>(2, "ファイルを開くことができませんでした。"));
+    const std::string page = s.tree.read("list.html");
+    QVERIFY(page.find(">A / a.htm</a>") != std::string::npos);
+    QVERIFY(page.find(">なし / c.htm</a>") != std::string::npos);
+    QCOMPARE(s.listedNames(), QStringList({"a.htm", "b.htm", "c.htm"}));
+    QVERIFY(s.showListEnabled());
+    QCOMPARE(s.desktop.beeps, 1);
 }
 
 void MainFormTest::kindTickedDuringARunChangesOnlyLaterFolders()
