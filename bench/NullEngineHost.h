@@ -18,6 +18,7 @@ public:
     bool titlesWanted() override { return titles_; }
     std::string outputName() override { return "list.html"; }
     void processMessages() override {}
+    void processMessagesWithoutInput() override {}
     void folderWalked(const WalkCounts&) override {}
     void pageWritingBegins() override {}
     void fileListed(const std::string&) override {}

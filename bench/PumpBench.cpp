@@ -49,6 +49,7 @@ int main(int argc, char** argv)
     struct PumpingHost : bench::NullEngineHost {
         explicit PumpingHost(Desktop& desktop) : desktop_(desktop) {}
         void processMessages() override { desktop_.processMessages(); }
+        void processMessagesWithoutInput() override { desktop_.processMessagesWithoutInput(); }
         Desktop& desktop_;
     };
     const EngineEnvironment env = EngineEnvironment::native();

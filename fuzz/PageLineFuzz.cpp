@@ -22,6 +22,7 @@ public:
     bool titlesWanted() override { return true; }
     std::string outputName() override { return ""; } // the save fails: nothing is written
     void processMessages() override {}
+    void processMessagesWithoutInput() override {}
     void folderWalked(const WalkCounts&) override {}
     void pageWritingBegins() override {}
     void fileListed(const std::string&) override {}

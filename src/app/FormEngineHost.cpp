@@ -28,6 +28,8 @@ std::string FormEngineHost::outputName() { return toCodePage(cp_, ui_.edFile->te
 
 void FormEngineHost::processMessages() { desktop_.processMessages(); }
 
+void FormEngineHost::processMessagesWithoutInput() { desktop_.processMessagesWithoutInput(); }
+
 // The window's progress is its status text alone.
 void FormEngineHost::folderWalked(const WalkCounts&) {}
 

@@ -22,6 +22,7 @@ public:
     bool titlesWanted() override;
     std::string outputName() override;
     void processMessages() override;
+    void processMessagesWithoutInput() override;
     void folderWalked(const WalkCounts& soFar) override;
     void pageWritingBegins() override;
     void fileListed(const std::string& name) override;

@@ -41,10 +41,14 @@ void QtDesktop::showMessage(const std::string& text)
 
 void QtDesktop::beep() { QApplication::beep(); }
 
-void QtDesktop::processMessages()
+void QtDesktop::processMessages() { dispatch(QEventLoop::AllEvents); }
+
+void QtDesktop::processMessagesWithoutInput() { dispatch(QEventLoop::ExcludeUserInputEvents); }
+
+void QtDesktop::dispatch(QEventLoop::ProcessEventsFlags flags)
 {
     if (sinceDispatch_.isValid() && sinceDispatch_.elapsed() < kDispatchIntervalMs) return;
-    QApplication::processEvents();
+    QApplication::processEvents(flags);
     sinceDispatch_.start();
 }
 

@@ -3,6 +3,7 @@
 #include "Desktop.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QString>
 #include <set>
 #include <string>
@@ -20,6 +21,8 @@ public:
     // Skips the dispatch when it ran less than 5 ms ago, so that a walk over a million
     // entries does not spend its time asking an empty queue; a person cannot tell.
     void processMessages() override;
+    // The same cadence, with user input held back.
+    void processMessagesWithoutInput() override;
     // A help file goes to the tool's own help viewer, anything else to the system's
     // default program, with the window answering while the outcome is awaited. A
     // request for a name whose request is still awaited starts nothing and returns
@@ -28,6 +31,8 @@ public:
     void showHelp(const std::string& helpFile) override;
 
 private:
+    void dispatch(QEventLoop::ProcessEventsFlags flags);
+
     QString title_;
     QElapsedTimer sinceDispatch_;
     std::set<std::string> awaited_;

@@ -28,6 +28,8 @@ std::string CommandLineHost::outputName() { return arguments_.outputName; }
 // Nothing waits to be handled: the command line has no window.
 void CommandLineHost::processMessages() {}
 
+void CommandLineHost::processMessagesWithoutInput() {}
+
 void CommandLineHost::folderWalked(const WalkCounts& soFar)
 {
     filesFound_ = soFar.files;

@@ -36,6 +36,10 @@ public:
     // Lets the front end handle what is pending (the window paints and answers); the
     // walk calls it after every matching file, every listed entry and every folder.
     virtual void processMessages() = 0;
+    // Lets the front end repaint and answer the system while the page is written, but
+    // handle no user input: that waits until the run has ended. The writer calls it
+    // after every link.
+    virtual void processMessagesWithoutInput() = 0;
 
     // A folder's entries were read and its own files collected.
     virtual void folderWalked(const WalkCounts& soFar) = 0;

@@ -21,6 +21,7 @@ public:
     bool titlesWanted() override { return host_.titlesWanted(); }
     std::string outputName() override { return host_.outputName(); }
     void processMessages() override { host_.processMessages(); }
+    void processMessagesWithoutInput() override { host_.processMessagesWithoutInput(); }
     void folderWalked(const WalkCounts& soFar) override { host_.folderWalked(soFar); }
     void pageWritingBegins() override { host_.pageWritingBegins(); }
     void fileListed(const std::string& name) override { host_.fileListed(name); }

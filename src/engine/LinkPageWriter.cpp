@@ -54,6 +54,8 @@ std::size_t LinkPageWriter::render(TStringList& fileList, TStringList& htmlList)
                 htmlList.Add("<ul>");
             }
             htmlList.Add(linkLine(line));
+            // Reading titles can take long; the window keeps painting meanwhile.
+            host_.processMessagesWithoutInput();
             ++links;
             groupStart = false;
         }

@@ -39,6 +39,7 @@ public:
         QCoreApplication::processEvents();
         if (onPump) onPump();
     }
+    void processMessagesWithoutInput() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 };
 
 } // namespace yoriyori::test

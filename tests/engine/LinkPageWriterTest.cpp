@@ -82,6 +82,16 @@ TEST(LinkPageWriter, TitlesOnlyForExtensionsThatMayHaveThem)
     EXPECT_EQ(run.host.unreadableTitles, std::vector<std::string> {"C:\\a\\site.htm"});
 }
 
+TEST(LinkPageWriter, LetsTheWindowPaintAfterEveryLinkButHandleNoInput)
+{
+    PageRun run;
+    run.host.titles = true;
+    TStringList fileList = listOf({"<hr>", "C:\\a\\1.htm", "C:\\a\\2.jpg", "<hr>", "C:\\a\\b\\3.htm"});
+    run.render(fileList);
+    EXPECT_EQ(run.host.filesListedAtInputFreePump, (std::vector<std::size_t> {1, 2, 3}));
+    EXPECT_EQ(run.host.pumpCalls, 0);
+}
+
 TEST(LinkPageWriter, WithoutTitlesNoFileIsOpened)
 {
     PageRun run;

@@ -21,6 +21,8 @@ public:
     std::function<void()> onPageWriting;
 
     int pumpCalls = 0;
+    // For each call of the input-free pump, how many files had been listed by then.
+    std::vector<std::size_t> filesListedAtInputFreePump;
     std::vector<WalkCounts> walked;
     int pageWritings = 0;
     std::vector<std::string> fileNames;
@@ -36,6 +38,7 @@ public:
         ++pumpCalls;
         if (onPump) onPump();
     }
+    void processMessagesWithoutInput() override { filesListedAtInputFreePump.push_back(fileNames.size()); }
     void folderWalked(const WalkCounts& soFar) override { walked.push_back(soFar); }
     void pageWritingBegins() override
     {
