@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     whole.SetText(text);
     for (const std::string& line : whole)
         if (line.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) std::abort();
-    const std::string expected = TitleReader::titleOfLines(whole, cp);
+    const std::optional<std::string> expected = TitleReader::titleOfLines(whole, cp);
 
     TitleDecision decision(cp);
     for (std::size_t read = std::min(chunk, text.size()); read > 0; read = std::min(read + chunk, text.size())) {

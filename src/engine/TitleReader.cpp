@@ -1,6 +1,8 @@
 #include "TitleReader.h"
 
 #include "AnsiString.h"
+#include "PageHead.h"
+#include "TitleInCodePage.h"
 #include "UnicodeText.h"
 
 namespace yoriyori {
@@ -39,28 +41,31 @@ std::string titleFrom(const TStringList& lines, int i, std::size_t start, const 
 
 TitleReader::TitleReader(EngineHost& host, const EngineEnvironment& environment) : host_(host), environment_(environment) {}
 
-std::string TitleReader::titleOfLines(const TStringList& lines, const CodePage& cp)
+std::optional<std::string> TitleReader::titleOfLines(const TStringList& lines, const CodePage& cp)
 {
     for (int i = 0; i < lines.Count(); ++i) {
         const StartTag tag = startTagIn(cp, lines[i]);
         if (tag.at != ansi::npos) return titleFrom(lines, i, tag.at, cp, tag.upperCase);
     }
-    return encodeText(cp, "なし");
+    return std::nullopt;
 }
 
 std::string TitleReader::read(const std::string& path)
 {
-    TStringList lines;
-    TitleDecision decision(environment_.codePage);
+    const CodePage& cp = environment_.codePage;
+    PageHead head(cp);
     try {
-        const std::string text =
-            environment_.readFile(path, [&](std::string_view soFar) { return decision.decidedBy(soFar); });
-        // Only the lines up to the decision are split; a whole-file reader may give more.
-        lines.SetText(std::string_view(text).substr(0, decision.decidingLength()));
+        head.finish(environment_.readFile(path, [&](std::string_view soFar) { return head.enoughOf(soFar); }));
     } catch (...) {
         host_.showMessage("ファイルを開くことができませんでした。");
+        return encodeText(cp, "なし");
     }
-    return titleOfLines(lines, environment_.codePage);
+    // Only the lines up to the decision are split; a whole-file reader may give more.
+    TStringList lines;
+    lines.SetText(head.titleText());
+    const std::optional<std::string> title = titleOfLines(lines, head.titleCodePage());
+    if (!title) return encodeText(cp, "なし");
+    return titleInCodePage(*title, head.titleCharset(), head.bytes(), cp);
 }
 
 bool TitleDecision::decidedBy(std::string_view readSoFar)

@@ -16,7 +16,7 @@ std::string titleOf(const std::string& text, const CodePage& cp = CodePage::utf8
 {
     TStringList lines;
     lines.SetText(text);
-    return TitleReader::titleOfLines(lines, cp);
+    return TitleReader::titleOfLines(lines, cp).value_or(encodeText(cp, "なし"));
 }
 
 } // namespace
@@ -98,7 +98,7 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
         for (const std::string& text : texts) {
             TStringList whole;
             whole.SetText(text);
-            const std::string expected = TitleReader::titleOfLines(whole, cp);
+            const std::optional<std::string> expected = TitleReader::titleOfLines(whole, cp);
             // Fed one byte at a time, as the smallest reads would be.
             TitleDecision decision(cp);
             for (std::size_t k = 1; k <= text.size(); ++k) {
