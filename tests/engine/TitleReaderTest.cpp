@@ -136,6 +136,8 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
         "<title>x\n\n\n" + tail,
         std::string("<title>A\0</title>\n\n\n\n", 21),
         std::string("x\0<title>B</title>\n", 19),
+        std::string("<title>C</title>\n\n\n\nzz\0", 23),
+        std::string("<title>D</title>\r\0\n", 19),
         "no title at all\n" + tail,
         "<title>\r\nb\r\nc\r\nd",
     };
@@ -144,6 +146,8 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
             TStringList whole;
             whole.SetText(text);
             const std::optional<std::string> expected = TitleReader::titleOfLines(whole, cp);
+            TitleDecision oneRead(cp);
+            oneRead.decidedBy(text);
             // Fed one byte at a time, as the smallest reads would be.
             TitleDecision decision(cp);
             for (std::size_t k = 1; k <= text.size(); ++k) {
@@ -152,6 +156,9 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
                 TStringList part;
                 part.SetText(prefix.substr(0, decision.decidingLength()));
                 EXPECT_EQ(TitleReader::titleOfLines(part, cp), expected) << testing::PrintToString(text) << " at " << k;
+                // The same place however it is read: what depends on it (how far a charset
+                // declaration counts) is the same too.
+                EXPECT_EQ(decision.decidingLength(), oneRead.decidingLength()) << testing::PrintToString(text);
                 break;
             }
         }
