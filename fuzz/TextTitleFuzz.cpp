@@ -47,10 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (titleOf(early) != expected || early.titleCharset() != wholePage.titleCharset()) std::abort();
 
     if (expected) {
-        const std::optional<Charset> declared = early.titleCharset();
-        const std::string title = titleInCodePage(*expected, declared, early.bytes(), cp);
+        const std::string title = titleInCodePage(*expected, early, cp);
         // Only a page declaring the page's own charset has its bytes copied unchecked.
-        if (declared != charsetOfCodePage(cp) && !isValidText(cp, title)) std::abort();
+        if (early.titleCharset() != charsetOfCodePage(cp) && !isValidText(cp, title)) std::abort();
     }
     return 0;
 }

@@ -169,7 +169,8 @@ public:
 
     std::optional<Charset> metaCharset()
     {
-        while (at_ < head_.size()) {
+        // Everything the prescan looks at starts with "<".
+        while ((at_ = head_.find('<', at_)) != std::string_view::npos) {
             if (startsWith("<!--")) {
                 const std::size_t end = head_.find("-->", at_ + 2);
                 if (end == std::string_view::npos) return std::nullopt;

@@ -31,12 +31,12 @@ std::string converted(std::string_view title, Charset from, const CodePage& cp)
 
 } // namespace
 
-std::string titleInCodePage(std::string_view title, std::optional<Charset> declared, std::string_view pageHead,
-                            const CodePage& cp)
+std::string titleInCodePage(std::string_view title, const PageHead& head, const CodePage& cp)
 {
-    // ASCII reads the same in every charset a page can declare and every page code page.
+    // ASCII reads the same in every charset a page can declare and every page code page,
+    // so most titles need no look for a declaration.
     if (isSevenBit(title) && title.find(kEscape) == std::string_view::npos) return std::string(title);
-    if (declared) {
+    if (const std::optional<Charset> declared = head.titleCharset()) {
         if (declared == charsetOfCodePage(cp)) return std::string(title);
         // Without a converter for the declared charset, the bytes tell what they are.
         if (std::optional<std::string> text = convertText(*declared, title, cp)) return *text;
@@ -47,7 +47,7 @@ std::string titleInCodePage(std::string_view title, std::optional<Charset> decla
     if (isValidText(CodePage::utf8(), title))
         return cp.kind() == CodePage::Kind::Utf8 ? std::string(title) : converted(title, Charset::Utf8, cp);
     if (isValidText(cp, title)) return std::string(title);
-    return converted(title, likelyCharset(title, pageHead), cp);
+    return converted(title, likelyCharset(title, head.bytes()), cp);
 }
 
 } // namespace yoriyori

@@ -65,7 +65,7 @@ std::string TitleReader::read(const std::string& path)
     lines.SetText(head.titleText());
     const std::optional<std::string> title = titleOfLines(lines, head.titleCodePage());
     if (!title) return encodeText(cp, "なし");
-    return titleInCodePage(*title, head.titleCharset(), head.bytes(), cp);
+    return titleInCodePage(*title, head, cp);
 }
 
 bool TitleDecision::decidedBy(std::string_view readSoFar)
