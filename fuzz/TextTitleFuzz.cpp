@@ -1,12 +1,27 @@
-// Loading text into lines and finding the title, in CP932 and UTF-8: the title of what
-// was read when the reader stopped early is the title of the whole text.
+// Loading text into lines and finding the title, in CP932 and UTF-8: the head of a page
+// read until it says enough gives the title and charset of the whole page, and the
+// title comes into the page as valid text of its code page.
+#include "DeclaredCharset.h"
 #include "FuzzInput.h"
+#include "PageHead.h"
 #include "TStringList.h"
+#include "TitleInCodePage.h"
 #include "TitleReader.h"
 
 #include <cstdlib>
 
 using namespace yoriyori;
+
+namespace {
+
+std::optional<std::string> titleOf(const PageHead& head)
+{
+    TStringList lines;
+    lines.SetText(head.titleText());
+    return TitleReader::titleOfLines(lines, head.titleCodePage());
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -19,18 +34,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     whole.SetText(text);
     for (const std::string& line : whole)
         if (line.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) std::abort();
-    const std::string expected = TitleReader::titleOfLines(whole, cp);
 
-    TitleDecision decision(cp);
-    for (std::size_t read = std::min(chunk, text.size()); read > 0; read = std::min(read + chunk, text.size())) {
-        const std::string_view prefix(text.data(), read);
-        if (decision.decidedBy(prefix)) {
-            TStringList part;
-            part.SetText(prefix.substr(0, decision.decidingLength()));
-            if (TitleReader::titleOfLines(part, cp) != expected) std::abort();
-            break;
-        }
-        if (read == text.size()) break;
+    PageHead wholePage(cp);
+    wholePage.finish(text);
+    const std::optional<std::string> expected = titleOf(wholePage);
+
+    PageHead early(cp);
+    std::size_t read = std::min(chunk, text.size());
+    while (read < text.size() && !early.enoughOf(std::string_view(text.data(), read)))
+        read = std::min(read + chunk, text.size());
+    early.finish(text.substr(0, read));
+    if (titleOf(early) != expected || early.titleCharset() != wholePage.titleCharset()) std::abort();
+
+    if (expected) {
+        const std::string title = titleInCodePage(*expected, early, cp);
+        // Only a page declaring the page's own charset has its bytes copied unchecked.
+        if (early.titleCharset() != charsetOfCodePage(cp) && !isValidText(cp, title)) std::abort();
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "TitleReader.h"
 
 #include "AnsiString.h"
+#include "PageHead.h"
+#include "TitleInCodePage.h"
 #include "UnicodeText.h"
 
 #include <exception>
@@ -41,53 +43,58 @@ std::string titleFrom(const TStringList& lines, int i, std::size_t start, const 
 
 TitleReader::TitleReader(EngineHost& host, const EngineEnvironment& environment) : host_(host), environment_(environment) {}
 
-std::string TitleReader::titleOfLines(const TStringList& lines, const CodePage& cp)
+std::optional<std::string> TitleReader::titleOfLines(const TStringList& lines, const CodePage& cp)
 {
     for (int i = 0; i < lines.Count(); ++i) {
         const StartTag tag = startTagIn(cp, lines[i]);
         if (tag.at != ansi::npos) return titleFrom(lines, i, tag.at, cp, tag.upperCase);
     }
-    return encodeText(cp, "なし");
+    return std::nullopt;
 }
 
 std::string TitleReader::read(const std::string& path)
 {
-    TStringList lines;
-    TitleDecision decision(environment_.codePage);
+    const CodePage& cp = environment_.codePage;
+    PageHead head(cp);
     try {
-        const std::string text =
-            environment_.readFile(path, [&](std::string_view soFar) { return decision.decidedBy(soFar); });
-        // Only the lines up to the decision are split; a whole-file reader may give more.
-        lines.SetText(std::string_view(text).substr(0, decision.decidingLength()));
+        head.finish(environment_.readFile(path, [&](std::string_view soFar) { return head.enoughOf(soFar); }));
     } catch (const std::exception& e) {
         host_.titleUnreadable(path, e.what());
+        return encodeText(cp, "なし");
     }
-    return titleOfLines(lines, environment_.codePage);
+    // Only the lines up to the decision are split; a whole-file reader may give more.
+    TStringList lines;
+    lines.SetText(head.titleText());
+    const std::optional<std::string> title = titleOfLines(lines, head.titleCodePage());
+    if (!title) return encodeText(cp, "なし");
+    return titleInCodePage(*title, head, cp);
 }
 
 bool TitleDecision::decidedBy(std::string_view readSoFar)
 {
+    // A NUL byte ends the text, unless the lines before it decide first: the decision
+    // falls at the same place however the file is read.
     const std::size_t nul = readSoFar.find('\0', nulSearched_);
-    if (nul != std::string_view::npos) {
-        decidingLength_ = nul;
-        return true;
-    }
-    nulSearched_ = readSoFar.size();
+    nulSearched_ = nul == std::string_view::npos ? readSoFar.size() : nul;
+    const std::string_view text = readSoFar.substr(0, nul);
     for (;;) {
         if (startTagLine_ >= 0 && lines_ >= startTagLine_ + 3) {
             // One byte of the line after is enough to show that it exists.
-            if (lineStart_ >= readSoFar.size()) return false;
+            if (lineStart_ >= text.size()) break;
             decidingLength_ = lineStart_ + 1;
             return true;
         }
-        const std::size_t end = TStringList::findLineEnd(readSoFar, lineStart_);
+        const std::size_t end = TStringList::findLineEnd(text, lineStart_);
         // A CR as the last byte read may still be the first half of a CR LF.
-        if (end == std::string_view::npos || (readSoFar[end] == '\r' && end + 1 == readSoFar.size())) return false;
-        const std::string_view line = readSoFar.substr(lineStart_, end - lineStart_);
+        if (end == std::string_view::npos || (text[end] == '\r' && end + 1 == text.size())) break;
+        const std::string_view line = text.substr(lineStart_, end - lineStart_);
         if (startTagLine_ < 0 && startTagIn(cp_, line).at != ansi::npos) startTagLine_ = lines_;
         ++lines_;
-        lineStart_ = end + (readSoFar[end] == '\r' && readSoFar[end + 1] == '\n' ? 2 : 1);
+        lineStart_ = end + (text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
     }
+    if (nul == std::string_view::npos) return false;
+    decidingLength_ = nul;
+    return true;
 }
 
 } // namespace yoriyori

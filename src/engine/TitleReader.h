@@ -5,6 +5,7 @@
 #include "EngineHost.h"
 #include "TStringList.h"
 
+#include <optional>
 #include <string>
 
 namespace yoriyori {
@@ -13,6 +14,7 @@ namespace yoriyori {
 // tags "<title>" and "<TITLE>" matched exactly, a title running over into at most the
 // next two lines when at least three lines follow the start tag, "/TITLE>" closing an
 // upper-case title when "</TITLE>" is missing, and "なし" when there is no start tag.
+// The title comes into the page in the page's code page, whatever charset its file has.
 class TitleReader {
 public:
     TitleReader(EngineHost& host, const EngineEnvironment& environment);
@@ -21,8 +23,8 @@ public:
     // read; the host is told of each file that cannot be read.
     std::string read(const std::string& path);
 
-    // The title of text already split into lines.
-    static std::string titleOfLines(const TStringList& lines, const CodePage& cp);
+    // The title of text already split into lines; nothing without a start tag.
+    static std::optional<std::string> titleOfLines(const TStringList& lines, const CodePage& cp);
 
 private:
     EngineHost& host_;

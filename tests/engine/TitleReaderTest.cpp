@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace yoriyori;
+using namespace std::string_literals;
 
 namespace {
 
@@ -16,7 +17,52 @@ std::string titleOf(const std::string& text, const CodePage& cp = CodePage::utf8
 {
     TStringList lines;
     lines.SetText(text);
-    return TitleReader::titleOfLines(lines, cp);
+    return TitleReader::titleOfLines(lines, cp).value_or(encodeText(cp, "なし"));
+}
+
+EngineEnvironment environmentIn(const CodePage& cp, std::function<std::string(const std::string&, const EnoughRead&)> readFile = readRegularFile)
+{
+    return EngineEnvironment {cp, PathStyle::Posix, nullptr, WordSortCollator("", cp), {}, std::move(readFile)};
+}
+
+// "MeCab: 単語の追加方法" and a sentence of body text, as iconv writes them.
+const std::string kTitleUtf8 = "MeCab: 単語の追加方法";
+const std::string kTitleCp932 = "MeCab: \x92P\x8C\xEA\x82\xCC\x92\xC7\x89\xC1\x95\xFB\x96@";
+const std::string kTitleEucJp = "MeCab: \xC3\xB1\xB8\xEC\xA4\xCE\xC4\xC9\xB2\xC3\xCA\xFD\xCB\xA1";
+const std::string kTitleIso2022Jp = "MeCab: \x1B$BC18l$NDI2CJ}K!\x1B(B";
+const std::string kTitleUtf16Le = "M\x00" "e\x00" "C\x00" "a\x00" "b\x00:\x00 \x00XS\x9E\x8An0\xFD\x8F\xA0R\xB9" "e\xD5l"s;
+const std::string kTitleUtf16Be = "\x00M\x00" "e\x00" "C\x00" "a\x00" "b\x00:\x00 SX\x8A\x9E" "0n\x8F\xFDR\xA0" "e\xB9l\xD5"s;
+const std::string kBodyUtf8 = "辞書に単語を追加する方法を説明します。";
+const std::string kBodyCp932 = "\x8E\xAB\x8F\x91\x82\xC9\x92P\x8C\xEA\x82\xF0\x92\xC7\x89\xC1\x82\xB7\x82\xE9\x95\xFB\x96@"
+                               "\x82\xF0\x90\xE0\x96\xBE\x82\xB5\x82\xDC\x82\xB7\x81" "B";
+const std::string kBodyEucJp = "\xBC\xAD\xBD\xF1\xA4\xCB\xC3\xB1\xB8\xEC\xA4\xF2\xC4\xC9\xB2\xC3\xA4\xB9\xA4\xEB\xCA\xFD\xCB\xA1"
+                               "\xA4\xF2\xC0\xE2\xCC\xC0\xA4\xB7\xA4\xDE\xA4\xB9\xA1\xA3";
+const std::string kBodyIso2022Jp = "\x1B$B<-=q$KC18l$rDI2C$9$kJ}K!$r@bL@$7$^$9!#\x1B(B";
+// "한국어" in EUC-KR, which code page 932 cannot hold.
+const std::string kKoreanEucKr = "\xC7\xD1\xB1\xB9\xBE\xEE";
+const std::string kKoreanReferences = "&#54620;&#44397;&#50612;";
+
+// A page with its declaration (a meta element in the head, or an XML declaration
+// before it), a title and a paragraph.
+std::string page(const std::string& declaration, const std::string& title, const std::string& body = "")
+{
+    const bool xml = declaration.rfind("<?xml", 0) == 0;
+    return (xml ? declaration + "\n" : "") + "<html><head>\n" + (xml ? "" : declaration + "\n") + "<title>" + title +
+           "</title>\n</head>\n<body>\n<p>" + body + "</p>\n</body></html>\n";
+}
+
+// An ASCII text in UTF-16, as a UTF-16 page holds its markup.
+std::string asUtf16(std::string_view ascii, bool bigEndian)
+{
+    std::string out;
+    for (char c : ascii) out += bigEndian ? "\0"s + c : c + "\0"s;
+    return out;
+}
+
+std::string utf16Page(const std::string& title, bool bigEndian)
+{
+    return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + asUtf16("<html><head>\n<title>", bigEndian) + title +
+           asUtf16("</title>\n</head>\n<body>\n</body></html>\n", bigEndian);
 }
 
 } // namespace
@@ -69,8 +115,7 @@ TEST(TitleReader, AnUnreadableFileIsToldOnceAndGivesNone)
     tree.file("page.htm", "<title>Home</title>");
     tree.folder("site.htm");
     test::RecordingHost host;
-    EngineEnvironment env {CodePage::utf8(), PathStyle::Posix, nullptr, WordSortCollator("", CodePage::utf8()),
-                           {}, readRegularFile};
+    const EngineEnvironment env = environmentIn(CodePage::utf8());
     TitleReader reader(host, env);
     EXPECT_EQ(reader.read(tree.path("page.htm")), "Home");
     EXPECT_TRUE(host.unreadableTitles.empty());
@@ -91,6 +136,8 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
         "<title>x\n\n\n" + tail,
         std::string("<title>A\0</title>\n\n\n\n", 21),
         std::string("x\0<title>B</title>\n", 19),
+        std::string("<title>C</title>\n\n\n\nzz\0", 23),
+        std::string("<title>D</title>\r\0\n", 19),
         "no title at all\n" + tail,
         "<title>\r\nb\r\nc\r\nd",
     };
@@ -98,7 +145,9 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
         for (const std::string& text : texts) {
             TStringList whole;
             whole.SetText(text);
-            const std::string expected = TitleReader::titleOfLines(whole, cp);
+            const std::optional<std::string> expected = TitleReader::titleOfLines(whole, cp);
+            TitleDecision oneRead(cp);
+            oneRead.decidedBy(text);
             // Fed one byte at a time, as the smallest reads would be.
             TitleDecision decision(cp);
             for (std::size_t k = 1; k <= text.size(); ++k) {
@@ -107,6 +156,9 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
                 TStringList part;
                 part.SetText(prefix.substr(0, decision.decidingLength()));
                 EXPECT_EQ(TitleReader::titleOfLines(part, cp), expected) << testing::PrintToString(text) << " at " << k;
+                // The same place however it is read: what depends on it (how far a charset
+                // declaration counts) is the same too.
+                EXPECT_EQ(decision.decidingLength(), oneRead.decidingLength()) << testing::PrintToString(text);
                 break;
             }
         }
@@ -122,14 +174,87 @@ TEST(TitleDecision, AHugePageIsDecidedByItsHead)
 
     test::TempTree tree;
     tree.file("big.htm", head + std::string(4 << 20, 'x'));
-    std::size_t longestRead = 0;
-    test::RecordingHost host;
-    EngineEnvironment env {cp, PathStyle::Posix, nullptr, WordSortCollator("", cp), {},
-                           [&](const std::string& path, const EnoughRead& enough) {
-                               const std::string read = readRegularFile(path, enough);
-                               longestRead = std::max(longestRead, read.size());
-                               return read;
-                           }};
-    EXPECT_EQ(TitleReader(host, env).read(tree.path("big.htm")), "Big");
-    EXPECT_LT(longestRead, std::size_t(1) << 20);
+    tree.file("big16.htm", "\xFF\xFE" + asUtf16(head + std::string(2 << 20, 'x'), false));
+    for (const char* name : {"big.htm", "big16.htm"}) {
+        int reads = 0;
+        test::RecordingHost host;
+        const EngineEnvironment env = environmentIn(cp, [&](const std::string& path, const EnoughRead& enough) {
+            return readRegularFile(path, [&](std::string_view soFar) {
+                ++reads;
+                return enough(soFar);
+            });
+        });
+        EXPECT_EQ(TitleReader(host, env).read(tree.path(name)), "Big") << name;
+        EXPECT_EQ(reads, 1) << name;
+    }
+}
+
+TEST(TitleReader, ATitleComesInThePagesCodePageWhateverItsFilesCharset)
+{
+    struct Case {
+        std::string what;
+        std::string file;
+        std::string inUtf8Page;
+        std::string inCp932Page;
+    };
+    std::vector<Case> cases;
+    const struct {
+        const char* label;
+        std::string title, body;
+    } japanese[] {
+        {"Shift_JIS", kTitleCp932, kBodyCp932},
+        {"EUC-JP", kTitleEucJp, kBodyEucJp},
+        {"ISO-2022-JP", kTitleIso2022Jp, kBodyIso2022Jp},
+        {"UTF-8", kTitleUtf8, kBodyUtf8},
+    };
+    for (const auto& j : japanese) {
+        const std::string label = j.label;
+        const std::pair<std::string, std::string> declarations[] {
+            {"meta charset", "<meta charset=\"" + label + "\">"},
+            {"http-equiv", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + label + "\">"},
+            {"XML declaration", "<?xml version=\"1.0\" encoding=\"" + label + "\"?>"},
+            {"undeclared", ""},
+        };
+        for (const auto& [how, declaration] : declarations) {
+#ifdef _WIN32
+            // Windows takes undeclared bytes that are neither UTF-8 nor the page's own as
+            // code page 932.
+            if (label == "EUC-JP" && declaration.empty()) continue;
+#endif
+            cases.push_back({label + ", " + how, page(declaration, j.title, j.body), kTitleUtf8, kTitleCp932});
+        }
+    }
+    const std::string farDown = "<!--" + std::string(1100, '-') + "-->";
+    cases.insert(cases.end(), {
+        {"UTF-16 LE with its mark", utf16Page(kTitleUtf16Le, false), kTitleUtf8, kTitleCp932},
+        {"UTF-16 BE with its mark", utf16Page(kTitleUtf16Be, true), kTitleUtf8, kTitleCp932},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + page("", kTitleUtf8), kTitleUtf8, kTitleCp932},
+        {"Korean, which CP932 cannot hold", page("<meta charset=\"euc-kr\">", kKoreanEucKr), "한국어", kKoreanReferences},
+        {"accented Latin-1", page("<meta charset=\"iso-8859-1\">", "Caf\xE9 cr\xE8me"), "Café crème",
+         "Caf&#233; cr&#232;me"},
+        {"undeclared UTF-8 Korean", page("", "한국어"), "한국어", kKoreanReferences},
+        {"a character beyond 16 bits", page("", "😀 smile"), "😀 smile", "&#128512; smile"},
+        {"declared after the title line",
+         "<html><head>\n<title>" + kKoreanEucKr + "</title>\n<meta charset=\"euc-kr\">\n</head>\n<body>\n</body></html>\n",
+         "한국어", kKoreanReferences},
+        {"declared past 1024 bytes, on the lines that decide the title",
+         "<html><head>" + farDown + "\n<title>" + kKoreanEucKr + "</title>\n<meta charset=euc-kr>\n</head>\n<body>\n</body>\n",
+         "한국어", kKoreanReferences},
+        {"label in odd case, quoted and spaced (http-equiv)",
+         page("<META HTTP-EQUIV=\"Content-TYPE\" CONTENT=\"text/html; CharSet = 'eUc-Kr' \">", kKoreanEucKr), "한국어",
+         kKoreanReferences},
+        {"label in odd case, quoted and spaced (charset)", page("<META CHARSET=\" KS_C_5601-1987 \">", kKoreanEucKr),
+         "한국어", kKoreanReferences},
+    });
+    test::TempTree tree;
+    for (const Case& c : cases) {
+        tree.file("page.htm", c.file);
+        for (const CodePage& cp : {CodePage::utf8(), CodePage::cp932()}) {
+            test::RecordingHost host;
+            const EngineEnvironment env = environmentIn(cp);
+            const std::string expected = cp.kind() == CodePage::Kind::Utf8 ? c.inUtf8Page : c.inCp932Page;
+            EXPECT_EQ(TitleReader(host, env).read(tree.path("page.htm")), expected) << c.what << " in " << cp.icuName();
+            EXPECT_TRUE(host.unreadableTitles.empty()) << c.what;
+        }
+    }
 }

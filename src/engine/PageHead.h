@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CharsetConversion.h"
+#include "CodePage.h"
+#include "TitleReader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace yoriyori {
+
+// The head of a page as the title reader reads it. It watches the read until the
+// title is decided and the reach of a charset declaration has been read, and then
+// gives the text to find the title in, with the charset that text is written in. A
+// UTF-16 page (with its byte-order mark) is read in its UTF-8 form, so that the title
+// is found in it like in any other page.
+class PageHead {
+public:
+    explicit PageHead(const CodePage& cp) : cp_(cp) {}
+    PageHead(const PageHead&) = delete;
+    PageHead& operator=(const PageHead&) = delete;
+
+    // As the read's EnoughRead: true once the rest of the page cannot matter.
+    bool enoughOf(std::string_view readSoFar);
+    // Takes what was read, once the read has ended.
+    void finish(std::string read);
+
+    // The text the title is found in; its searches follow titleCodePage's characters.
+    std::string_view titleText() const;
+    const CodePage& titleCodePage() const { return isUtf16() ? utf8_ : cp_; }
+    // The charset of titleText when the page tells it: its byte-order mark, else the
+    // declaration within the first 1024 bytes or the lines that decide the title.
+    std::optional<Charset> titleCharset() const;
+    // Everything that was read of the page, as it was read.
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    void start(std::string_view firstBytes);
+    bool isUtf16() const { return mark_ == Charset::Utf16Le || mark_ == Charset::Utf16Be; }
+    // Appends the UTF-8 form of the UTF-16 bytes not yet converted; a character split
+    // by the end of what was read waits for the rest, unless the read has ended.
+    void convertUtf16(std::string_view readSoFar, bool atEnd);
+
+    const CodePage& cp_;
+    const CodePage utf8_ = CodePage::utf8();
+    std::optional<TitleDecision> decision_; // made once the byte-order mark is known
+    std::optional<Charset> mark_;
+    std::string utf16AsUtf8_;
+    std::size_t utf16Converted_ = 0;
+    std::string bytes_;
+    std::size_t titleLength_ = std::string_view::npos;
+};
+
+} // namespace yoriyori

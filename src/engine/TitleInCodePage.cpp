@@ -1,0 +1,53 @@
+#include "TitleInCodePage.h"
+
+#include "DeclaredCharset.h"
+
+#include <algorithm>
+
+namespace yoriyori {
+
+namespace {
+
+constexpr char kEscape = '\x1B';
+
+bool isSevenBit(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// ISO-2022-JP switches between ASCII and JIS sets with escapes, in 7-bit bytes.
+bool isIso2022Jp(std::string_view text)
+{
+    if (!isSevenBit(text)) return false;
+    for (std::string_view escape : {"\x1B$@", "\x1B$B", "\x1B$(D", "\x1B(J", "\x1B(I"})
+        if (text.find(escape) != std::string_view::npos) return true;
+    return false;
+}
+
+std::string converted(std::string_view title, Charset from, const CodePage& cp)
+{
+    return convertText(from, title, cp).value_or(std::string(title));
+}
+
+} // namespace
+
+std::string titleInCodePage(std::string_view title, const PageHead& head, const CodePage& cp)
+{
+    // ASCII reads the same in every charset a page can declare and every page code page,
+    // so most titles need no look for a declaration.
+    if (isSevenBit(title) && title.find(kEscape) == std::string_view::npos) return std::string(title);
+    if (const std::optional<Charset> declared = head.titleCharset()) {
+        if (declared == charsetOfCodePage(cp)) return std::string(title);
+        // Without a converter for the declared charset, the bytes tell what they are.
+        if (std::optional<std::string> text = convertText(*declared, title, cp)) return *text;
+    }
+    if (isIso2022Jp(title)) return converted(title, Charset::Iso2022Jp, cp);
+    // Text in another code page is seldom valid UTF-8, while UTF-8 text often is valid
+    // CP932 or Latin-1: UTF-8 is asked first.
+    if (isValidText(CodePage::utf8(), title))
+        return cp.kind() == CodePage::Kind::Utf8 ? std::string(title) : converted(title, Charset::Utf8, cp);
+    if (isValidText(cp, title)) return std::string(title);
+    return converted(title, likelyCharset(title, head.bytes()), cp);
+}
+
+} // namespace yoriyori

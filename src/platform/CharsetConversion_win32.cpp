@@ -1,0 +1,166 @@
+#include "CharsetConversion.h"
+
+#include <cstdlib>
+#include <windows.h>
+
+namespace yoriyori {
+
+namespace {
+
+// The Windows code page that reads a charset as browsers do; 0 where Windows has none.
+UINT codePageOf(Charset charset)
+{
+    switch (charset) {
+    case Charset::Utf8: return CP_UTF8;
+    case Charset::Utf16Le: return 1200;
+    case Charset::Utf16Be: return 1201;
+    case Charset::ShiftJis: return 932;
+    case Charset::EucJp: return 20932;
+    case Charset::Iso2022Jp: return 50221; // also reads half-width katakana
+    case Charset::EucKr: return 949;
+    case Charset::Gbk: return 936;
+    case Charset::Gb18030: return 54936;
+    case Charset::Big5: return 950;
+    case Charset::Ibm866: return 866;
+    case Charset::Iso8859_2: return 28592;
+    case Charset::Iso8859_3: return 28593;
+    case Charset::Iso8859_4: return 28594;
+    case Charset::Iso8859_5: return 28595;
+    case Charset::Iso8859_6: return 28596;
+    case Charset::Iso8859_7: return 28597;
+    case Charset::Iso8859_8: return 28598;
+    case Charset::Iso8859_8I: return 38598;
+    case Charset::Iso8859_13: return 28603;
+    case Charset::Iso8859_15: return 28605;
+    case Charset::Iso8859_10:
+    case Charset::Iso8859_14:
+    case Charset::Iso8859_16: return 0;
+    case Charset::Koi8R: return 20866;
+    case Charset::Koi8U: return 21866;
+    case Charset::Macintosh: return 10000;
+    case Charset::MacCyrillic: return 10017;
+    case Charset::Windows874: return 874;
+    case Charset::Windows1250: return 1250;
+    case Charset::Windows1251: return 1251;
+    case Charset::Windows1252: return 1252;
+    case Charset::Windows1253: return 1253;
+    case Charset::Windows1254: return 1254;
+    case Charset::Windows1255: return 1255;
+    case Charset::Windows1256: return 1256;
+    case Charset::Windows1257: return 1257;
+    case Charset::Windows1258: return 1258;
+    }
+    return 0;
+}
+
+// The Windows code page of a page code page; a single-byte one is named after it.
+UINT codePageOf(const CodePage& cp)
+{
+    switch (cp.kind()) {
+    case CodePage::Kind::Cp932: return 932;
+    case CodePage::Kind::Utf8: return CP_UTF8;
+    case CodePage::Kind::SingleByte: break;
+    }
+    const std::string& name = cp.icuName();
+    constexpr std::string_view prefix = "windows-";
+    if (name.compare(0, prefix.size(), prefix) == 0) {
+        const unsigned long number = std::strtoul(name.c_str() + prefix.size(), nullptr, 10);
+        if (number > 0) return static_cast<UINT>(number);
+    }
+    return CP_ACP;
+}
+
+int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
+
+bool isSurrogate(wchar_t c, wchar_t first) { return c >= first && c <= first + 0x3FF; }
+
+// UTF-16 bytes as wide characters; an odd last byte and an unpaired surrogate become
+// U+FFFD, as a browser reads them.
+std::wstring wideOfUtf16(std::string_view bytes, bool bigEndian)
+{
+    std::wstring units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        units += static_cast<wchar_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+    }
+    if (bytes.size() % 2 != 0) units += L'\xFFFD';
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (isSurrogate(units[i], 0xD800) && i + 1 < units.size() && isSurrogate(units[i + 1], 0xDC00))
+            ++i;
+        else if (isSurrogate(units[i], 0xD800) || isSurrogate(units[i], 0xDC00))
+            units[i] = L'\xFFFD';
+    }
+    return units;
+}
+
+std::optional<std::wstring> wideOf(Charset from, std::string_view text)
+{
+    if (from == Charset::Utf16Le || from == Charset::Utf16Be) return wideOfUtf16(text, from == Charset::Utf16Be);
+    const UINT cp = codePageOf(from);
+    if (cp == 0 || !IsValidCodePage(cp)) return std::nullopt;
+    if (text.empty()) return std::wstring();
+    const int needed = MultiByteToWideChar(cp, 0, text.data(), lengthOf(text), nullptr, 0);
+    if (needed <= 0) return std::nullopt;
+    std::wstring wide(static_cast<std::size_t>(needed), L'\0');
+    MultiByteToWideChar(cp, 0, text.data(), lengthOf(text), wide.data(), needed);
+    return wide;
+}
+
+// Wide text in a code page, without best-fit look-alikes; usedDefault (when given)
+// tells whether some character had no place in it.
+std::string narrowOf(UINT cp, std::wstring_view wide, BOOL* usedDefault)
+{
+    if (wide.empty()) return std::string();
+    const DWORD flags = cp == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const int length = static_cast<int>(wide.size());
+    const int needed = WideCharToMultiByte(cp, flags, wide.data(), length, nullptr, 0, nullptr, usedDefault);
+    if (needed <= 0) return std::string();
+    std::string out(static_cast<std::size_t>(needed), '\0');
+    WideCharToMultiByte(cp, flags, wide.data(), length, out.data(), needed, nullptr, usedDefault);
+    return out;
+}
+
+} // namespace
+
+bool isValidText(const CodePage& cp, std::string_view text)
+{
+    return text.empty() ||
+           MultiByteToWideChar(codePageOf(cp), MB_ERR_INVALID_CHARS, text.data(), lengthOf(text), nullptr, 0) > 0;
+}
+
+std::optional<std::string> convertText(Charset from, std::string_view text, const CodePage& to)
+{
+    const std::optional<std::wstring> wide = wideOf(from, text);
+    if (!wide) return std::nullopt;
+    const UINT cp = codePageOf(to);
+    // UTF-8 holds every character (and takes no usedDefault).
+    if (cp == CP_UTF8) return narrowOf(cp, *wide, nullptr);
+    BOOL usedDefault = FALSE;
+    std::string whole = narrowOf(cp, *wide, &usedDefault);
+    if (!usedDefault) return whole;
+
+    // Some character has no place in cp: one character at a time, with a reference
+    // for each that has none.
+    std::string out;
+    for (std::size_t i = 0; i < wide->size();) {
+        const bool pair =
+            isSurrogate((*wide)[i], 0xD800) && i + 1 < wide->size() && isSurrogate((*wide)[i + 1], 0xDC00);
+        const std::wstring_view character(wide->data() + i, pair ? 2 : 1);
+        BOOL missing = FALSE;
+        const std::string bytes = narrowOf(cp, character, &missing);
+        if (missing) {
+            const unsigned long codePoint =
+                pair ? 0x10000 + ((character[0] - 0xD800UL) << 10) + (character[1] - 0xDC00UL) : character[0];
+            out += "&#" + std::to_string(codePoint) + ";";
+        } else {
+            out += bytes;
+        }
+        i += character.size();
+    }
+    return out;
+}
+
+Charset likelyCharset(std::string_view, std::string_view) { return Charset::ShiftJis; }
+
+} // namespace yoriyori

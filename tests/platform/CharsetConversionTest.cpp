@@ -1,0 +1,68 @@
+#include "CharsetConversion.h"
+
+#include <gtest/gtest.h>
+
+using namespace yoriyori;
+using namespace std::string_literals;
+
+TEST(CharsetConversion, ConvertsIntoThePageCodePageWithReferences)
+{
+    const CodePage utf8 = CodePage::utf8();
+    const CodePage cp932 = CodePage::cp932();
+    struct Case {
+        const char* what;
+        Charset from;
+        std::string text;
+        const CodePage& to;
+        std::string expected;
+    };
+    const Case cases[] {
+        {"Shift_JIS to UTF-8", Charset::ShiftJis, "\x95\\\x8E\xA6", utf8, "表示"},
+        {"EUC-JP to CP932", Charset::EucJp, "\xC9\xBD\xBC\xA8", cp932, "\x95\\\x8E\xA6"},
+        {"ISO-2022-JP to CP932", Charset::Iso2022Jp, "\x1B$BI=<(\x1B(B", cp932, "\x95\\\x8E\xA6"},
+        {"UTF-16 LE surrogate pair", Charset::Utf16Le, "=\xD8\0\xDE"s, utf8, "😀"},
+        {"UTF-16 BE", Charset::Utf16Be, "\x88\x68"s, utf8, "表"},
+        {"an unpaired surrogate", Charset::Utf16Le, "=\xD8" "a\0"s, utf8, "\xEF\xBF\xBD" "a"},
+        {"an odd last byte", Charset::Utf16Le, "a\0b"s, utf8, "a\xEF\xBF\xBD"},
+        {"beyond 16 bits into CP932", Charset::Utf8, "😀!", cp932, "&#128512;!"},
+        {"Korean into CP932", Charset::EucKr, "\xC7\xD1", cp932, "&#54620;"},
+        {"no look-alike for an accent", Charset::Windows1252, "\xE9\x80", cp932, "&#233;&#8364;"},
+        {"invalid UTF-8", Charset::Utf8, "a\xFF", cp932, "a&#65533;"},
+        {"references already there stay", Charset::Utf8, "&#233; &amp;", cp932, "&#233; &amp;"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(convertText(c.from, c.text, c.to), c.expected) << c.what;
+    // Neither ICU nor Windows has this one.
+    EXPECT_EQ(convertText(Charset::Iso8859_16, "abc", utf8), std::nullopt);
+}
+
+TEST(CharsetConversion, Validity)
+{
+    const std::tuple<CodePage, std::string, bool> cases[] {
+        {CodePage::cp932(), "\x95\\\x8E\xA6", true}, {CodePage::cp932(), "a\x82", false},
+        {CodePage::cp932(), "\x82 ", false},         {CodePage::utf8(), "表示", true},
+        {CodePage::utf8(), "\xE8\xA1", false},       {CodePage::utf8(), "\x95\\", false},
+        {CodePage::utf8(), "", true},
+    };
+    for (const auto& [cp, text, valid] : cases) EXPECT_EQ(isValidText(cp, text), valid) << testing::PrintToString(text);
+}
+
+TEST(CharsetConversion, LikelyCharsetOfUndeclaredBytes)
+{
+    // "単語" and a sentence about it, in Shift_JIS, in EUC-JP; and French in Latin-1.
+    const std::string sjis = "\x92P\x8C\xEA";
+    const std::string sjisHead = "<p>\x8E\xAB\x8F\x91\x82\xC9\x92P\x8C\xEA\x82\xF0\x92\xC7\x89\xC1\x82\xB7\x82\xE9\x95\xFB"
+                                 "\x96@\x82\xF0\x90\xE0\x96\xBE\x82\xB5\x82\xDC\x82\xB7\x81" "B</p>";
+    const std::string euc = "\xC3\xB1\xB8\xEC";
+    const std::string eucHead = "<p>\xBC\xAD\xBD\xF1\xA4\xCB\xC3\xB1\xB8\xEC\xA4\xF2\xC4\xC9\xB2\xC3\xA4\xB9\xA4\xEB\xCA"
+                                "\xFD\xCB\xA1\xA4\xF2\xC0\xE2\xCC\xC0\xA4\xB7\xA4\xDE\xA4\xB9\xA1\xA3</p>";
+    const std::string french = "D\xE9j\xE0 vu \xE0 la fran\xE7" "aise, tr\xE8s \xE9l\xE9gant.";
+#ifdef _WIN32
+    for (const auto& [text, head] : {std::pair {sjis, sjisHead}, {euc, eucHead}, {french, french}})
+        EXPECT_EQ(likelyCharset(text, head), Charset::ShiftJis);
+#else
+    EXPECT_EQ(likelyCharset(sjis, sjisHead), Charset::ShiftJis);
+    EXPECT_EQ(likelyCharset(euc, eucHead), Charset::EucJp);
+    EXPECT_EQ(likelyCharset(french, french), Charset::Windows1252);
+    EXPECT_EQ(likelyCharset(french, ""), Charset::Windows1252);
+#endif
+}
