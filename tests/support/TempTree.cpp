@@ -1,12 +1,10 @@
 #include "TempTree.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace yoriyori::test {
 
@@ -17,23 +15,31 @@ namespace {
 void makeAllWritable(const fs::path& root)
 {
     std::error_code ec;
+    const auto writable = fs::perms::owner_all;
+    fs::permissions(root, writable, fs::perm_options::add, ec);
     for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
          it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (!it->is_symlink(ec)) ::chmod(it->path().c_str(), 0700);
+        if (!it->is_symlink(ec)) fs::permissions(it->path(), writable, fs::perm_options::add, ec);
 }
 
 } // namespace
 
 TempTree::TempTree()
 {
-    std::string pattern = (fs::temp_directory_path() / "yoriyori-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    root_ = pattern + "/";
+    std::random_device random;
+    const fs::path base = fs::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = base / ("yoriyori-test-" + std::to_string(random()));
+        if (fs::create_directory(candidate)) {
+            root_ = candidate.string() + static_cast<char>(fs::path::preferred_separator);
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a temporary folder");
 }
 
 TempTree::~TempTree()
 {
-    ::chmod(root_.c_str(), 0700);
     makeAllWritable(root_);
     std::error_code ec;
     fs::remove_all(root_, ec);
