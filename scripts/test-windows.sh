@@ -28,7 +28,7 @@ if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
 fi
 
 cmake -S . -B "$build/tool" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_PREFIX_PATH="$gtest" -DYORIYORI_GUI=OFF
+  -DGTest_DIR="$gtest/lib/cmake/GTest" -DYORIYORI_GUI=OFF
 cmake --build "$build/tool" -j"$jobs"
 
 # One Wine prefix and one wineserver for the whole run: a wineserver per test would cost
@@ -38,7 +38,10 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 unset DISPLAY
+mkdir -p "$WINEPREFIX"
 wineserver --persistent
 trap 'wineserver --kill' EXIT
-[ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+# Starts the prefix's background services now, away from the test runner's pipes: a
+# service started by a test would hold its output open until the wineserver ends.
+wineboot --init >/dev/null 2>&1 </dev/null
 ctest --test-dir "$build/tool" --output-on-failure -j"$jobs"

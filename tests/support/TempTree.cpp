@@ -1,5 +1,8 @@
 #include "TempTree.h"
 
+#include "CodePage.h"
+#include "UnicodeText.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -11,6 +14,28 @@ namespace yoriyori::test {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Paths are bytes in the active code page, as the tool has them; the library's own
+// narrow paths on Windows are UTF-8, so there they go through UTF-16.
+fs::path pathOf(std::string_view bytes)
+{
+#ifdef _WIN32
+    const std::u16string wide = toUtf16(CodePage::active(), bytes);
+    return fs::path(std::wstring(wide.begin(), wide.end()));
+#else
+    return fs::path(std::string(bytes));
+#endif
+}
+
+std::string bytesOf(const fs::path& path)
+{
+#ifdef _WIN32
+    const std::wstring wide = path.wstring();
+    return fromUtf16(CodePage::active(), std::u16string(wide.begin(), wide.end()));
+#else
+    return path.string();
+#endif
+}
 
 void makeAllWritable(const fs::path& root)
 {
@@ -31,7 +56,7 @@ TempTree::TempTree()
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path candidate = base / ("yoriyori-test-" + std::to_string(random()));
         if (fs::create_directory(candidate)) {
-            root_ = candidate.string() + static_cast<char>(fs::path::preferred_separator);
+            root_ = bytesOf(candidate) + static_cast<char>(fs::path::preferred_separator);
             return;
         }
     }
@@ -40,30 +65,30 @@ TempTree::TempTree()
 
 TempTree::~TempTree()
 {
-    makeAllWritable(root_);
+    makeAllWritable(pathOf(root_));
     std::error_code ec;
-    fs::remove_all(root_, ec);
+    fs::remove_all(pathOf(root_), ec);
 }
 
 void TempTree::file(std::string_view relative, std::string_view content) const
 {
-    const fs::path p = path(relative);
+    const fs::path p = pathOf(path(relative));
     fs::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!out) throw std::runtime_error("cannot write " + p.string());
+    if (!out) throw std::runtime_error("cannot write " + path(relative));
 }
 
-void TempTree::folder(std::string_view relative) const { fs::create_directories(path(relative)); }
+void TempTree::folder(std::string_view relative) const { fs::create_directories(pathOf(path(relative))); }
 
 void TempTree::link(std::string_view relative, std::string_view target) const
 {
-    fs::create_directory_symlink(std::string(target), path(relative));
+    fs::create_directory_symlink(pathOf(target), pathOf(path(relative)));
 }
 
 std::string TempTree::read(std::string_view relative) const
 {
-    std::ifstream in(path(relative), std::ios::binary);
+    std::ifstream in(pathOf(path(relative)), std::ios::binary);
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
