@@ -14,7 +14,7 @@ TEST(CodePage, ActiveIsTheSystemsAnsiCodePageWithItsLeadBytes)
     EXPECT_EQ(cp.windowsNumber(), acp);
     CPINFO info {};
     ASSERT_TRUE(GetCPInfo(acp, &info));
-    EXPECT_EQ(cp.hasAsciiTrailBytes(), info.MaxCharSize == 2);
+    EXPECT_EQ(cp.hasAsciiTrailBytes(), info.MaxCharSize == 2) << acp;
     // Every byte that the system calls a lead byte takes the backslash after it as its
     // second byte; every other byte stands alone.
     for (int b = 0x80; b <= 0xFF; ++b) {
