@@ -1,6 +1,7 @@
 #include "CodePage.h"
 #include "DirectoryLister.h"
 #include "Junction_win32.h"
+#include "SortedEntries.h"
 #include "TempTree.h"
 #include "UnicodeText.h"
 
@@ -9,18 +10,6 @@
 #include <windows.h>
 
 using namespace yoriyori;
-
-namespace {
-
-std::vector<std::pair<std::string, bool>> sortedEntries(const DirectoryListing& listing)
-{
-    std::vector<std::pair<std::string, bool>> entries;
-    for (const auto& e : listing.entries) entries.emplace_back(e.name, e.isDirectory);
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
-
-} // namespace
 
 TEST(NativeDirectoryLister, ListsEveryEntryWithItsDirectoryFlag)
 {
@@ -40,7 +29,7 @@ TEST(NativeDirectoryLister, ListsEveryEntryWithItsDirectoryFlag)
                                                         {"hidden.htm", false}, {"sub", true}, {so + ".htm", false},
                                                         {encodeText(CodePage::active(), "表"), true}};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(sortedEntries(*listing), expected);
+    EXPECT_EQ(test::sortedEntries(*listing), expected);
 }
 
 TEST(NativeDirectoryLister, AFolderHasOneIdentityWhicheverPathLeadsToIt)
