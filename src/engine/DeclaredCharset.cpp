@@ -339,7 +339,14 @@ std::optional<Charset> declaredCharset(std::string_view head)
 std::optional<Charset> charsetOfCodePage(const CodePage& cp)
 {
     switch (cp.kind()) {
-    case CodePage::Kind::Cp932: return Charset::ShiftJis;
+    case CodePage::Kind::DoubleByte:
+        switch (cp.windowsNumber()) {
+        case 932: return Charset::ShiftJis;
+        case 936: return Charset::Gbk;
+        case 949: return Charset::EucKr;
+        case 950: return Charset::Big5;
+        default: return std::nullopt;
+        }
     case CodePage::Kind::Utf8: return Charset::Utf8;
     case CodePage::Kind::SingleByte: break;
     }

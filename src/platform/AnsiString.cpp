@@ -15,7 +15,7 @@ std::size_t pos(const CodePage& cp, std::string_view text, std::string_view need
             // 0x40 and above, so for most needles a plain search finds the candidate.
             const std::size_t hit = text.find(needle, i);
             if (hit == npos) return npos;
-            if (asciiLead && cp.kind() != CodePage::Kind::Cp932) return hit;
+            if (asciiLead && !cp.hasAsciiTrailBytes()) return hit;
             while (i < hit) i += cp.charLength(text, i);
             if (i == hit) return hit;
             continue;
@@ -33,7 +33,7 @@ std::size_t lastDelimiter(const CodePage& cp, std::string_view text, std::string
         return false;
     };
     std::size_t last = npos;
-    if (cp.kind() != CodePage::Kind::Cp932) {
+    if (!cp.hasAsciiTrailBytes()) {
         // Delimiters are ASCII, and no other character of these code pages holds an ASCII byte.
         for (std::size_t i = text.size(); i-- > 0;)
             if (isDelimiter(text[i])) return i;

@@ -53,22 +53,8 @@ UINT codePageOf(Charset charset)
     return 0;
 }
 
-// The Windows code page of a page code page; a single-byte one is named after it.
-UINT codePageOf(const CodePage& cp)
-{
-    switch (cp.kind()) {
-    case CodePage::Kind::Cp932: return 932;
-    case CodePage::Kind::Utf8: return CP_UTF8;
-    case CodePage::Kind::SingleByte: break;
-    }
-    const std::string& name = cp.icuName();
-    constexpr std::string_view prefix = "windows-";
-    if (name.compare(0, prefix.size(), prefix) == 0) {
-        const unsigned long number = std::strtoul(name.c_str() + prefix.size(), nullptr, 10);
-        if (number > 0) return static_cast<UINT>(number);
-    }
-    return CP_ACP;
-}
+// The Windows code page of a page code page; the active one where it has no number.
+UINT codePageOf(const CodePage& cp) { return cp.windowsNumber() != 0 ? static_cast<UINT>(cp.windowsNumber()) : CP_ACP; }
 
 int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
 

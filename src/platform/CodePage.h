@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,19 +12,30 @@ namespace yoriyori {
 // byte such as the 0x5C that ends "ソ" is never mistaken for a backslash.
 class CodePage {
 public:
-    enum class Kind { Cp932, Utf8, SingleByte };
+    enum class Kind { DoubleByte, Utf8, SingleByte };
+    // Which bytes lead a two-byte character, and which may follow one as its second byte.
+    using ByteSet = std::bitset<256>;
 
+    // Shift_JIS as Windows has it (code page 932).
     static CodePage cp932();
     static CodePage utf8();
-    // A single-byte code page; icuName is the converter name ICU knows it by.
-    static CodePage singleByte(std::string icuName);
-    // Windows: GetACP(). POSIX: the code set of the user's locale (LC_CTYPE).
+    // A single-byte code page; icuName is the converter name ICU knows it by,
+    // windowsNumber the Windows code page identifier (0 where there is none).
+    static CodePage singleByte(std::string icuName, unsigned windowsNumber = 0);
+    // A double-byte code page such as 936, 949 or 950, with its lead and trail bytes.
+    static CodePage doubleByte(std::string icuName, unsigned windowsNumber, const ByteSet& leadBytes,
+                               const ByteSet& trailBytes);
+    // Windows: GetACP(), with the lead bytes IsDBCSLeadByteEx gives for it.
+    // POSIX: the code set of the user's locale (LC_CTYPE).
     static CodePage active();
     // Maps a code set name such as "UTF-8", "SHIFT_JIS" or "ISO-8859-1".
     static CodePage fromCodeSetName(std::string_view name);
 
     Kind kind() const { return kind_; }
     const std::string& icuName() const { return icuName_; }
+    unsigned windowsNumber() const { return windowsNumber_; }
+    // True when an ASCII byte can be the second byte of a character, as 0x5C ends "ソ".
+    bool hasAsciiTrailBytes() const { return kind_ == Kind::DoubleByte; }
 
     // Byte length of the character that starts at pos (1 at the end of a truncated one,
     // and for a byte that begins no valid UTF-8 sequence).
@@ -34,8 +46,8 @@ public:
         const std::size_t left = text.size() - pos;
         // A lead byte without a valid trail byte stands alone, so that the byte after it
         // (a "<" or "&", say) keeps its own meaning.
-        if (kind_ == Kind::Cp932)
-            return isCp932LeadByte(lead) && left >= 2 && isCp932TrailByte(static_cast<unsigned char>(text[pos + 1])) ? 2 : 1;
+        if (kind_ == Kind::DoubleByte)
+            return leadBytes_[lead] && left >= 2 && trailBytes_[static_cast<unsigned char>(text[pos + 1])] ? 2 : 1;
         const std::size_t n = utf8SequenceLength(lead);
         if (n > left) return 1;
         for (std::size_t i = 1; i < n; ++i)
@@ -44,8 +56,6 @@ public:
     }
 
 private:
-    static bool isCp932LeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-    static bool isCp932TrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
     static std::size_t utf8SequenceLength(unsigned char lead)
     {
         if (lead >= 0xC2 && lead <= 0xDF) return 2;
@@ -54,10 +64,16 @@ private:
         return 1;
     }
 
-    CodePage(Kind kind, std::string icuName) : kind_(kind), icuName_(std::move(icuName)) {}
+    CodePage(Kind kind, std::string icuName, unsigned windowsNumber)
+        : kind_(kind), icuName_(std::move(icuName)), windowsNumber_(windowsNumber)
+    {
+    }
 
     Kind kind_;
     std::string icuName_;
+    unsigned windowsNumber_;
+    ByteSet leadBytes_;
+    ByteSet trailBytes_;
 };
 
 } // namespace yoriyori

@@ -15,9 +15,17 @@ namespace yoriyori {
 
 std::string currentFolder()
 {
-    char buffer[MAX_PATH] = {};
-    const DWORD n = GetCurrentDirectoryA(MAX_PATH, buffer);
-    return std::string(buffer, n < MAX_PATH ? n : 0);
+    // Asked with too small a buffer, the call gives the size it needs, terminator included.
+    std::string folder(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD n = GetCurrentDirectoryA(static_cast<DWORD>(folder.size()), folder.data());
+        if (n == 0) return std::string();
+        if (n < folder.size()) {
+            folder.resize(n);
+            return folder;
+        }
+        folder.resize(n);
+    }
 }
 
 bool moveCurrentFolder(const std::string& folder) { return SetCurrentDirectoryA(folder.c_str()) != 0; }

@@ -4,6 +4,26 @@
 
 namespace yoriyori {
 
+namespace {
+
+// The volume serial number and file index of the folder itself (a junction or directory
+// link is followed to its target), or nothing when the system gives none.
+std::optional<DirectoryIdentity> identityOf(const std::string& directoryPath)
+{
+    const HANDLE folder = CreateFileA(directoryPath.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info {};
+    const bool known = GetFileInformationByHandle(folder, &info) != 0;
+    CloseHandle(folder);
+    if (!known) return std::nullopt;
+    return DirectoryIdentity {info.dwVolumeSerialNumber,
+                              (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+} // namespace
+
 std::optional<DirectoryListing> NativeDirectoryLister::list(const std::string& directoryPath)
 {
     // The search text is limited to MAX_PATH; a longer one fails and ends the descent.
@@ -14,6 +34,7 @@ std::optional<DirectoryListing> NativeDirectoryLister::list(const std::string& d
     if (find == INVALID_HANDLE_VALUE) return std::nullopt;
 
     DirectoryListing listing;
+    listing.identity = identityOf(directoryPath);
     do {
         listing.entries.push_back({data.cFileName, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
     } while (FindNextFileA(find, &data));

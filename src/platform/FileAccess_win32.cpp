@@ -6,10 +6,14 @@ namespace yoriyori {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what, const std::string& path)
+// error is GetLastError() of the call that failed, read right after it.
+[[noreturn]] void fail(const std::string& what, const std::string& path, DWORD error)
 {
-    throw FileError(what + " " + path + ": error " + std::to_string(GetLastError()));
+    throw FileError(what + " " + path + ": error " + std::to_string(error));
 }
+
+// A refusal of the tool's own, where no system call failed.
+[[noreturn]] void refuse(const std::string& why, const std::string& path) { throw FileError(why + " " + path); }
 
 class Handle {
 public:
@@ -23,6 +27,7 @@ public:
     HANDLE get() const { return h_; }
     bool close()
     {
+        if (h_ == INVALID_HANDLE_VALUE) return true;
         const BOOL ok = CloseHandle(h_);
         h_ = INVALID_HANDLE_VALUE;
         return ok != 0;
@@ -39,14 +44,14 @@ std::string readRegularFile(const std::string& path, const EnoughRead& enough)
     // Others may read the file meanwhile but not write it.
     Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) fail("cannot open", path);
-    if (GetFileType(file.get()) != FILE_TYPE_DISK) fail("not a regular file:", path);
+    if (file.get() == INVALID_HANDLE_VALUE) fail("cannot open", path, GetLastError());
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) refuse("not a regular file:", path);
 
     std::string data;
     char buffer[65536];
     for (;;) {
         DWORD got = 0;
-        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) fail("cannot read", path);
+        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) fail("cannot read", path, GetLastError());
         if (got == 0) break;
         data.append(buffer, got);
         if (enough && enough(data)) break;
@@ -56,26 +61,36 @@ std::string readRegularFile(const std::string& path, const EnoughRead& enough)
 
 void replaceFile(const std::string& path, std::string_view contents)
 {
-    if (path.empty() || path.back() == '\\' || path.back() == '/') fail("not a file name:", path);
+    if (path.empty() || path.back() == '\\' || path.back() == '/') refuse("not a file name:", path);
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
-        fail("cannot replace", path);
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) refuse("is a folder:", path);
+        if (attributes & FILE_ATTRIBUTE_READONLY) refuse("read-only:", path);
+    }
+    if (contents.size() > MAXDWORD) refuse("too large to write:", path);
 
     const std::string temp = path + ".yoriyori-tmp";
     {
         Handle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (file.get() == INVALID_HANDLE_VALUE) fail("cannot create", temp);
+        if (file.get() == INVALID_HANDLE_VALUE) fail("cannot create", temp, GetLastError());
         DWORD written = 0;
-        const bool ok = WriteFile(file.get(), contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr) &&
-                        written == contents.size() && FlushFileBuffers(file.get()) && file.close();
-        if (!ok) {
+        DWORD error = ERROR_SUCCESS;
+        if (!WriteFile(file.get(), contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr))
+            error = GetLastError();
+        else if (written != contents.size())
+            error = ERROR_HANDLE_DISK_FULL;
+        else if (!FlushFileBuffers(file.get()) || !file.close())
+            error = GetLastError();
+        if (error != ERROR_SUCCESS) {
+            file.close();
             DeleteFileA(temp.c_str());
-            fail("cannot write", temp);
+            fail("cannot write", temp, error);
         }
     }
     if (!MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
         DeleteFileA(temp.c_str());
-        fail("cannot rename onto", path);
+        fail("cannot rename onto", path, error);
     }
 }
 

@@ -16,10 +16,32 @@ struct LocalDateTime {
     static LocalDateTime now();
 };
 
-// The default date-time text of a locale: the short date, then, unless the time is
-// exactly midnight, one space and the time with seconds, in the locale's clock
-// (12 or 24 hours, leading zero of the hour, AM/PM designator and its side). Pieces
-// are separated by plain ASCII spaces. The result is UTF-8.
+// How a locale writes a time of day. Texts are UTF-8.
+struct LocaleClock {
+    std::string separator = ":";
+    bool leadingZero = false; // "02:07:09" rather than "2:07:09"
+    bool twelveHour = false;
+    std::string am;
+    std::string pm;
+    bool designatorFirst = false; // "PM 2:07:09" rather than "2:07:09 PM"
+};
+
+// The hour (two digits only with a leading zero), the separator, two-digit minutes, the
+// separator, two-digit seconds; on a 12-hour clock the hour runs from 1 to 12 and the
+// designator stands on its side, one space between.
+std::string timeOfDayText(const LocalDateTime& when, const LocaleClock& clock);
+
+// The date text, then, unless the time is exactly midnight, one space and the time.
+std::string dateTimeText(const std::string& date, const LocalDateTime& when, const LocaleClock& clock);
+
+// What a locale says (POSIX: ICU's data; Windows: the locale's settings, the user's own
+// for the user's locale). localeId is such as "ja_JP"; the empty string is the root.
+LocaleClock localeClockOf(const std::string& localeId);
+// The date in the locale's short date form (UTF-8).
+std::string shortDateText(const LocalDateTime& when, const std::string& localeId);
+
+// The default date-time text of a locale: dateTimeText with the locale's short date and
+// clock. Pieces are separated by plain ASCII spaces. The result is UTF-8.
 std::string localeDateTimeText(const LocalDateTime& when, const std::string& localeId);
 
 } // namespace yoriyori

@@ -4,16 +4,12 @@
 
 #include <string>
 #include <string_view>
-#include <unicode/unistr.h>
 
 namespace yoriyori {
 
-// Conversions between code-page bytes and ICU's UTF-16 text. Bytes that the code page
-// cannot decode become U+FFFD; characters it cannot encode become its substitute.
-icu::UnicodeString toUnicode(const CodePage& cp, std::string_view bytes);
-std::string fromUnicode(const CodePage& cp, const icu::UnicodeString& text);
-
-// The same for UTF-16 text held elsewhere (the window's strings).
+// Conversions between code-page bytes and UTF-16 text (the window's strings). Bytes
+// that the code page cannot decode become a replacement character; characters it
+// cannot encode become its substitute.
 std::u16string toUtf16(const CodePage& cp, std::string_view bytes);
 std::string fromUtf16(const CodePage& cp, std::u16string_view text);
 

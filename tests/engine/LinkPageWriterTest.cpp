@@ -29,7 +29,8 @@ struct PageRun {
     EngineEnvironment environment(CodePage cp, PathStyle style)
     {
         return EngineEnvironment {cp, style, nullptr, WordSortCollator("ja_JP", cp),
-                                  [] { return localeDateTimeText({1999, 3, 31, 14, 7, 9}, "ja_JP"); },
+                                  // The description's locale: yyyy/MM/dd, a 24-hour clock without leading zeros.
+                                  [] { return dateTimeText("1999/03/31", {1999, 3, 31, 14, 7, 9}, LocaleClock {}); },
                                   [this](const std::string& path, const EnoughRead&) {
                                       const auto it = files.find(path);
                                       if (it == files.end()) throw FileError("no such file");

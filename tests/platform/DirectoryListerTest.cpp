@@ -1,4 +1,5 @@
 #include "DirectoryLister.h"
+#include "SortedEntries.h"
 #include "TempTree.h"
 
 #include <algorithm>
@@ -8,18 +9,6 @@
 #include <unistd.h>
 
 using namespace yoriyori;
-
-namespace {
-
-std::vector<std::pair<std::string, bool>> sortedEntries(const DirectoryListing& listing)
-{
-    std::vector<std::pair<std::string, bool>> entries;
-    for (const auto& e : listing.entries) entries.emplace_back(e.name, e.isDirectory);
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
-
-} // namespace
 
 TEST(NativeDirectoryLister, ListsEveryEntryWithItsDirectoryFlagFollowingLinks)
 {
@@ -34,7 +23,7 @@ TEST(NativeDirectoryLister, ListsEveryEntryWithItsDirectoryFlagFollowingLinks)
     const auto listing = lister.list(tree.root());
     ASSERT_TRUE(listing);
     ASSERT_TRUE(listing->identity);
-    EXPECT_EQ(sortedEntries(*listing), (std::vector<std::pair<std::string, bool>> {
+    EXPECT_EQ(test::sortedEntries(*listing), (std::vector<std::pair<std::string, bool>> {
                                            {".", true}, {"..", true}, {".hidden.htm", false}, {"a.htm", false},
                                            {"dangling", false}, {"sub", true}, {"up", true}}));
     EXPECT_EQ(lister.list(tree.path("up/"))->identity, lister.list(tree.path("../"))->identity);

@@ -13,7 +13,7 @@ public:
     TempTree(const TempTree&) = delete;
     TempTree& operator=(const TempTree&) = delete;
 
-    // The folder's path, ending in "/".
+    // The folder's path, ending in the system's separator ("/" or "\\").
     const std::string& root() const { return root_; }
     std::string path(std::string_view relative) const { return root_ + std::string(relative); }
 

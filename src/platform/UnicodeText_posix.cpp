@@ -1,5 +1,7 @@
 #include "UnicodeText.h"
 
+#include "IcuText.h"
+
 #include <memory>
 #include <stdexcept>
 #include <unicode/ucnv.h>

@@ -1,6 +1,6 @@
 #include "WordSortCollator.h"
 
-#include "UnicodeText.h"
+#include "IcuText.h"
 #include "UserLocale.h"
 
 #include <algorithm>
@@ -27,13 +27,20 @@ void appendKey(const icu::Collator& collator, const icu::UnicodeString& text, st
 
 } // namespace
 
-WordSortCollator::WordSortCollator(const std::string& localeId, CodePage cp) : cp_(std::move(cp))
+struct WordSortCollator::BackEnd {
+    std::unique_ptr<icu::Collator> collator;
+    CodePage cp;
+};
+
+WordSortCollator::WordSortCollator(const std::string& localeId, CodePage cp)
+    : backEnd_(std::make_unique<BackEnd>(BackEnd {nullptr, std::move(cp)}))
 {
     UErrorCode status = U_ZERO_ERROR;
-    collator_.reset(icu::Collator::createInstance(icu::Locale(localeId.c_str()), status));
+    auto& collator = backEnd_->collator;
+    collator.reset(icu::Collator::createInstance(icu::Locale(localeId.c_str()), status));
     if (U_FAILURE(status)) throw std::runtime_error("no collation for locale " + localeId);
-    collator_->setStrength(icu::Collator::SECONDARY);
-    collator_->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, status);
+    collator->setStrength(icu::Collator::SECONDARY);
+    collator->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, status);
 }
 
 WordSortCollator::~WordSortCollator() = default;
@@ -46,10 +53,11 @@ void WordSortCollator::appendSortKey(std::string& key, std::string_view text) co
 {
     // Three keys in a row, each ending in ICU's zero terminator: the text without
     // hyphens and apostrophes, then the whole text, then its bytes as the tie break.
-    const icu::UnicodeString whole = toUnicode(cp_, text);
+    const icu::Collator& collator = *backEnd_->collator;
+    const icu::UnicodeString whole = toUnicode(backEnd_->cp, text);
     const std::size_t start = key.size();
     if (text.find_first_of("-'") == std::string_view::npos) {
-        appendKey(*collator_, whole, key);
+        appendKey(collator, whole, key);
         // Nothing to take out: the second key equals the first.
         const std::size_t length = key.size() - start;
         key.resize(start + 2 * length);
@@ -58,8 +66,8 @@ void WordSortCollator::appendSortKey(std::string& key, std::string_view text) co
         icu::UnicodeString light(whole);
         light.findAndReplace(icu::UnicodeString(u"-"), icu::UnicodeString());
         light.findAndReplace(icu::UnicodeString(u"'"), icu::UnicodeString());
-        appendKey(*collator_, light, key);
-        appendKey(*collator_, whole, key);
+        appendKey(collator, light, key);
+        appendKey(collator, whole, key);
     }
     key.append(text);
 }

@@ -1,0 +1,60 @@
+#include "LocaleDateTime.h"
+
+#include "LocaleName_win32.h"
+
+#include <stdexcept>
+#include <windows.h>
+
+namespace yoriyori {
+
+namespace {
+
+std::string utf8Of(const wchar_t* text, int length)
+{
+    if (length <= 0) return std::string();
+    const int needed = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(needed > 0 ? needed : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), needed, nullptr, nullptr);
+    return out;
+}
+
+// One setting of the locale as text; for the user's own locale this is the user's
+// choice in the regional settings.
+std::string setting(const std::wstring& locale, LCTYPE type)
+{
+    wchar_t value[128] = {};
+    const int n = GetLocaleInfoEx(locale.c_str(), type, value, static_cast<int>(std::size(value)));
+    if (n <= 0) throw std::runtime_error("no locale setting " + std::to_string(type));
+    return utf8Of(value, n - 1);
+}
+
+} // namespace
+
+LocaleClock localeClockOf(const std::string& localeId)
+{
+    const std::wstring locale = windowsLocaleNameOf(localeId);
+    LocaleClock clock;
+    clock.separator = setting(locale, LOCALE_STIME);
+    clock.leadingZero = setting(locale, LOCALE_ITLZERO) == "1";
+    clock.twelveHour = setting(locale, LOCALE_ITIME) == "0";
+    clock.am = setting(locale, LOCALE_S1159);
+    clock.pm = setting(locale, LOCALE_S2359);
+    clock.designatorFirst = setting(locale, LOCALE_ITIMEMARKPOSN) == "1";
+    return clock;
+}
+
+std::string shortDateText(const LocalDateTime& when, const std::string& localeId)
+{
+    SYSTEMTIME date {};
+    date.wYear = static_cast<WORD>(when.year);
+    date.wMonth = static_cast<WORD>(when.month);
+    date.wDay = static_cast<WORD>(when.day);
+    const std::wstring locale = windowsLocaleNameOf(localeId);
+    wchar_t text[128] = {};
+    const int n = GetDateFormatEx(locale.c_str(), DATE_SHORTDATE, &date, nullptr, text,
+                                  static_cast<int>(std::size(text)), nullptr);
+    if (n <= 0) throw std::runtime_error("bad date");
+    return utf8Of(text, n - 1);
+}
+
+} // namespace yoriyori

@@ -1,0 +1,62 @@
+#include "WordSortCollator.h"
+
+#include "LocaleName_win32.h"
+#include "UserLocale.h"
+
+#include <climits>
+#include <stdexcept>
+#include <windows.h>
+
+namespace yoriyori {
+
+namespace {
+
+constexpr DWORD kWordSort = LCMAP_SORTKEY | NORM_IGNORECASE;
+
+LCID lcidOf(const std::string& localeId)
+{
+    if (localeId.empty()) return LOCALE_INVARIANT;
+    const LCID lcid = LocaleNameToLCID(windowsLocaleNameOf(localeId).c_str(), 0);
+    if (lcid == 0) throw std::runtime_error("no collation for locale " + localeId);
+    return lcid;
+}
+
+} // namespace
+
+struct WordSortCollator::BackEnd {
+    LCID lcid;
+};
+
+WordSortCollator::WordSortCollator(const std::string& localeId, CodePage)
+    : backEnd_(std::make_unique<BackEnd>(BackEnd {lcidOf(localeId)}))
+{
+}
+
+WordSortCollator::~WordSortCollator() = default;
+WordSortCollator::WordSortCollator(WordSortCollator&&) noexcept = default;
+WordSortCollator& WordSortCollator::operator=(WordSortCollator&&) noexcept = default;
+
+WordSortCollator WordSortCollator::user() { return WordSortCollator(userLocaleId(LocaleCategory::Collate), CodePage::active()); }
+
+void WordSortCollator::appendSortKey(std::string& key, std::string_view text) const
+{
+    // The system's key, its zero terminator included, then the bytes as the tie break.
+    // No name is empty; an empty text sorts first.
+    if (text.empty()) return;
+    if (text.size() > static_cast<std::size_t>(INT_MAX)) throw std::length_error("name too long to sort");
+    const int length = static_cast<int>(text.size());
+    const std::size_t start = key.size();
+    key.resize(start + 2 * text.size() + 64);
+    int written = LCMapStringA(backEnd_->lcid, kWordSort, text.data(), length, key.data() + start,
+                               static_cast<int>(key.size() - start));
+    if (written == 0) {
+        const int needed = LCMapStringA(backEnd_->lcid, kWordSort, text.data(), length, nullptr, 0);
+        if (needed <= 0) throw std::runtime_error("no sort key");
+        key.resize(start + static_cast<std::size_t>(needed));
+        written = LCMapStringA(backEnd_->lcid, kWordSort, text.data(), length, key.data() + start, needed);
+    }
+    key.resize(start + static_cast<std::size_t>(written));
+    key.append(text);
+}
+
+} // namespace yoriyori

@@ -1,0 +1,142 @@
+#include "FileAccess.h"
+#include "TempTree.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <windows.h>
+
+using namespace yoriyori;
+
+namespace {
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA data {};
+    const HANDLE find = FindFirstFileA((folder + "*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::string name = data.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string messageOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const FileError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+std::string errorText(DWORD error) { return ": error " + std::to_string(error); }
+
+// A file held open by another program that lets nobody else write or remove it.
+class HeldOpen {
+public:
+    explicit HeldOpen(const std::string& path)
+        : handle_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    ~HeldOpen() { CloseHandle(handle_); }
+    HeldOpen(const HeldOpen&) = delete;
+    HeldOpen& operator=(const HeldOpen&) = delete;
+    bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+};
+
+} // namespace
+
+TEST(FileAccess, ReplaceFileReplacesTheWholeFile)
+{
+    test::TempTree tree;
+    tree.file("page.html", "an old page that is longer than the new one");
+    replaceFile(tree.path("page.html"), "new");
+    EXPECT_EQ(tree.read("page.html"), "new");
+    replaceFile(tree.path("fresh.html"), "");
+    EXPECT_EQ(tree.read("fresh.html"), "");
+    EXPECT_EQ(namesIn(tree.root()), (std::vector<std::string> {"fresh.html", "page.html"}));
+}
+
+TEST(FileAccess, ARefusedReplaceNamesNoSystemError)
+{
+    test::TempTree tree;
+    tree.file("readonly.html", "old");
+    ASSERT_TRUE(SetFileAttributesA(tree.path("readonly.html").c_str(), FILE_ATTRIBUTE_READONLY));
+    tree.folder("folder.html");
+    struct Case {
+        const char* what;
+        std::string target;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"read-only page", tree.path("readonly.html"), "read-only: "},
+        {"a folder", tree.path("folder.html"), "is a folder: "},
+        {"the folder itself", tree.root(), "not a file name: "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(messageOf([&] { replaceFile(c.target, "new"); }), c.message + c.target) << c.what;
+    EXPECT_EQ(tree.read("readonly.html"), "old");
+    EXPECT_EQ(namesIn(tree.root()), (std::vector<std::string> {"folder.html", "readonly.html"}));
+}
+
+TEST(FileAccess, AFailedReplaceGivesTheErrorOfTheCallThatFailed)
+{
+    test::TempTree tree;
+    // The error the system gives for a file in a folder that does not exist.
+    const std::string missing = tree.path("missing\\list.html.yoriyori-tmp");
+    ASSERT_EQ(CreateFileA(missing.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr), INVALID_HANDLE_VALUE);
+    const DWORD notFound = GetLastError();
+    EXPECT_EQ(messageOf([&] { replaceFile(tree.path("missing\\list.html"), "new"); }),
+              "cannot create " + missing + errorText(notFound));
+
+    // A page held open by another program cannot be replaced; the new text is removed
+    // again, and the error is that of the rename, not of the removal after it.
+    tree.file("held.html", "old");
+    tree.file("probe.html", "probe");
+    HeldOpen held(tree.path("held.html"));
+    ASSERT_TRUE(held.held());
+    ASSERT_FALSE(MoveFileExA(tree.path("probe.html").c_str(), tree.path("held.html").c_str(), MOVEFILE_REPLACE_EXISTING));
+    const DWORD renameError = GetLastError();
+    EXPECT_EQ(messageOf([&] { replaceFile(tree.path("held.html"), "new"); }),
+              "cannot rename onto " + tree.path("held.html") + errorText(renameError));
+    EXPECT_EQ(tree.read("held.html"), "old");
+    EXPECT_EQ(namesIn(tree.root()), (std::vector<std::string> {"held.html", "probe.html"}));
+}
+
+TEST(FileAccess, ReadRegularFileRefusesWhatIsNoFileAndGivesTheOpenError)
+{
+    test::TempTree tree;
+    tree.file("page.htm", std::string("a\0b", 3));
+    tree.folder("site.htm");
+    EXPECT_EQ(readRegularFile(tree.path("page.htm")), std::string("a\0b", 3));
+
+    ASSERT_EQ(CreateFileA(tree.path("gone.htm").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr),
+              INVALID_HANDLE_VALUE);
+    const DWORD gone = GetLastError();
+    EXPECT_EQ(messageOf([&] { readRegularFile(tree.path("gone.htm")); }),
+              "cannot open " + tree.path("gone.htm") + errorText(gone));
+    EXPECT_NE(messageOf([&] { readRegularFile(tree.path("site.htm")); }), "no error");
+    EXPECT_EQ(messageOf([&] { readRegularFile("NUL"); }), "not a regular file: NUL");
+}
+
+TEST(FileAccess, APageOpenForWritingElsewhereCannotBeRead)
+{
+    test::TempTree tree;
+    tree.file("busy.htm", "<title>B</title>");
+    const HANDLE writer = CreateFileA(tree.path("busy.htm").c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    const std::string message = messageOf([&] { readRegularFile(tree.path("busy.htm")); });
+    CloseHandle(writer);
+    EXPECT_EQ(message, "cannot open " + tree.path("busy.htm") + errorText(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(readRegularFile(tree.path("busy.htm")), "<title>B</title>");
+}
