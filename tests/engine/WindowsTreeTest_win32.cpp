@@ -1,11 +1,10 @@
 #include "AnsiString.h"
 #include "FileCollector.h"
 #include "Junction_win32.h"
-#include "LinkPageWriter.h"
+#include "LinkPageRun.h"
 #include "LocaleDateTime.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
-#include "TitleReader.h"
 #include "UnicodeText.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +38,10 @@ struct RealRun {
     TStringList page;
 
     void collect(const std::string& folder) { FileCollector(host, env).collect(folder, fileList); }
-    void write(const std::string& outDir)
+    // The whole run: the walk, the page and its save.
+    void makePage(const std::string& folder, const std::string& outDir)
     {
-        TitleReader titles(host, env);
-        LinkPageWriter(host, env, titles).write(fileList, page, outDir);
+        runLinkPage(host, env, folder, outDir, fileList, page);
     }
 };
 
@@ -84,7 +83,6 @@ TEST(WindowsTree, TheFileCollectionExampleOnARealTree)
     for (const std::string& sub : subfoldersOf(site))
         expected.insert(expected.end(), groups.at(sub).begin(), groups.at(sub).end());
     EXPECT_EQ(linesOf(run.fileList), expected);
-    EXPECT_TRUE(run.host.messages.empty());
 }
 
 TEST(WindowsTree, TheCompletePageExampleOnARealTreeByteForByte)
@@ -104,8 +102,7 @@ TEST(WindowsTree, TheCompletePageExampleOnARealTreeByteForByte)
     run.host.kinds.jpg = true;
     run.host.kinds.txt = true;
     run.host.titles = true;
-    run.collect(tree.path("Home\\"));
-    run.write(tree.path("out\\"));
+    run.makePage(tree.path("Home\\"), tree.path("out\\"));
 
     const std::string home = tree.path("Home");
     const std::vector<std::string> expected {
@@ -133,8 +130,8 @@ TEST(WindowsTree, TheCompletePageExampleOnARealTreeByteForByte)
     EXPECT_EQ(tree.read("out\\list.html"), bytes);
     EXPECT_EQ(run.host.fileNames, (std::vector<std::string> {"index.html", "photo.jpg", "memo.txt", "old.htm"}));
     EXPECT_EQ(run.fileList.Count(), 7);
-    EXPECT_EQ(run.host.showListStates, std::vector<bool> {true});
-    EXPECT_TRUE(run.host.messages.empty());
+    EXPECT_EQ(run.host.savedPages, std::vector<std::string> {tree.path("out\\list.html")});
+    EXPECT_TRUE(run.host.unreadableTitles.empty());
 }
 
 TEST(WindowsTree, NamesWhoseSecondByteIsABackslashAreListedLinkedAndShown)
@@ -149,10 +146,9 @@ TEST(WindowsTree, NamesWhoseSecondByteIsABackslashAreListedLinkedAndShown)
     RealRun run;
     run.host.kinds.html = true;
     run.host.titles = true;
-    run.collect(tree.root());
+    run.makePage(tree.root(), tree.root());
     EXPECT_EQ(linesOf(run.fileList), (std::vector<std::string> {"<hr>", tree.path(so + ".htm"), "<hr>",
-                                                                tree.path(hyo + "\\a.htm")}));
-    run.write(tree.root());
+                                                                tree.path(hyo + "\\a.htm"), "<hr>"}));
     const std::string page = tree.read("list.html");
     const std::string root = tree.root().substr(0, tree.root().size() - 1);
     EXPECT_NE(page.find("\r\n" + root + "\r\n<ul>\r\n<li><a href=\"" + link(tree.path(so + ".htm")) + "\">" +
@@ -186,10 +182,9 @@ TEST(WindowsTree, AReadOnlyPageIsNotReplaced)
     ASSERT_TRUE(SetFileAttributesA(tree.path("list.html").c_str(), FILE_ATTRIBUTE_READONLY));
     RealRun run;
     run.host.kinds.html = true;
-    run.collect(tree.root());
-    run.write(tree.root());
-    EXPECT_EQ(run.host.messages, std::vector<std::string> {"ファイルのセーブができませんでした。"});
-    EXPECT_EQ(run.host.showListStates, std::vector<bool> {false});
+    run.makePage(tree.root(), tree.root());
+    EXPECT_EQ(run.host.unsavedPages, std::vector<std::string> {tree.path("list.html")});
+    EXPECT_TRUE(run.host.savedPages.empty());
     EXPECT_EQ(tree.read("list.html"), "the old page");
     SetFileAttributesA(tree.path("list.html").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
@@ -239,5 +234,4 @@ TEST(WindowsTree, FoldersPastThePathLimitCannotBeListedAndTheWalkEndsWithWhatItR
     }
     EXPECT_GT(expected.size(), 2u);
     EXPECT_EQ(linesOf(run.fileList), expected);
-    EXPECT_TRUE(run.host.messages.empty());
 }
