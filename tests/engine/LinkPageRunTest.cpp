@@ -14,6 +14,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include "Junction_win32.h"
+#include <windows.h>
+#endif
+
 using namespace yoriyori;
 
 namespace {
@@ -48,7 +53,7 @@ struct DataRun {
     {
         const CodePage cp = CodePage::cp932();
         const EngineEnvironment env {cp, PathStyle::Windows, lister, WordSortCollator("ja_JP", cp),
-                                     [] { return localeDateTimeText({1999, 3, 31, 14, 7, 9}, "ja_JP"); },
+                                     [] { return dateTimeText("1999/03/31", {1999, 3, 31, 14, 7, 9}, LocaleClock {}); },
                                      [this](const std::string& path, const EnoughRead&) {
                                          const auto it = files.find(path);
                                          if (it == files.end()) throw FileError("no such file");
@@ -58,14 +63,33 @@ struct DataRun {
     }
 };
 
+// The system's own environment for a run over a real tree; on POSIX in UTF-8 whatever
+// the machine's locale.
+EngineEnvironment onDiskEnvironment()
+{
+    EngineEnvironment env = EngineEnvironment::native();
+#ifndef _WIN32
+    env.codePage = CodePage::utf8();
+    env.collator = WordSortCollator("en_US", CodePage::utf8());
+#endif
+    return env;
+}
+
 // A run over a real tree, as the tool makes it on this machine.
 RunReport runOnDisk(test::RecordingHost& host, const std::string& folder, const std::string& outDir)
 {
-    EngineEnvironment env = EngineEnvironment::native();
-    env.codePage = CodePage::utf8();
-    env.pathStyle = PathStyle::Posix;
-    env.collator = WordSortCollator("en_US", CodePage::utf8());
-    return runLinkPage(host, env, folder, outDir);
+    return runLinkPage(host, onDiskEnvironment(), folder, outDir);
+}
+
+// The part of a FileError's text that tells that the file, or with folderMissing a
+// folder on its way, does not exist: the system's message on POSIX, its number on Windows.
+std::string notFound([[maybe_unused]] bool folderMissing)
+{
+#ifdef _WIN32
+    return ": error " + std::to_string(folderMissing ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND);
+#else
+    return std::strerror(ENOENT);
+#endif
 }
 
 } // namespace
@@ -140,10 +164,21 @@ TEST(LinkPageRun, AFailedSaveReportsTargetAndReasonAndKeepsTheOldPage)
     r.out.folder("folder.html");
     struct Case {
         std::string name;
-        int error;
+        std::string reason; // what the reason says
     };
-    for (const Case& c : std::vector<Case> {{"list.html", EACCES}, {"", EISDIR}, {"folder.html", EISDIR},
-                                            {"missing/list.html", ENOENT}}) {
+#ifdef _WIN32
+    // Windows: the tool refuses what it must not replace before any call fails.
+    const std::vector<Case> cases {{"list.html", "read-only: "},
+                                   {"", "not a file name: "},
+                                   {"folder.html", "is a folder: "},
+                                   {"missing\\list.html", notFound(true)}};
+#else
+    const std::vector<Case> cases {{"list.html", std::strerror(EACCES)},
+                                   {"", std::strerror(EISDIR)},
+                                   {"folder.html", std::strerror(EISDIR)},
+                                   {"missing/list.html", std::strerror(ENOENT)}};
+#endif
+    for (const Case& c : cases) {
         r.host.output = c.name;
         r.host.savedPages.clear();
         r.host.unsavedPages.clear();
@@ -151,7 +186,7 @@ TEST(LinkPageRun, AFailedSaveReportsTargetAndReasonAndKeepsTheOldPage)
         EXPECT_FALSE(report.saved()) << c.name;
         EXPECT_EQ(report.pagePath, r.out.path(c.name)) << c.name;
         ASSERT_TRUE(report.saveFailure) << c.name;
-        EXPECT_NE(report.saveFailure->find(std::strerror(c.error)), std::string::npos) << *report.saveFailure;
+        EXPECT_NE(report.saveFailure->find(c.reason), std::string::npos) << *report.saveFailure;
         EXPECT_EQ(r.host.unsavedPages, std::vector<std::string> {report.pagePath}) << c.name;
         EXPECT_TRUE(r.host.savedPages.empty()) << c.name;
         // The page was written in full; only the save failed.
@@ -181,17 +216,18 @@ TEST(LinkPageRun, UnreadableTitlesAreReportedInPageOrder)
     ASSERT_EQ(report.unreadableTitles.size(), 2u);
     EXPECT_EQ(report.unreadableTitles[0].path, tree.path("site/b.htm"));
     EXPECT_EQ(report.unreadableTitles[1].path, tree.path("site/z.htm"));
-    EXPECT_NE(report.unreadableTitles[1].reason.find(std::strerror(ENOENT)), std::string::npos)
+    EXPECT_NE(report.unreadableTitles[1].reason.find(notFound(false)), std::string::npos)
         << report.unreadableTitles[1].reason;
     EXPECT_FALSE(report.unreadableTitles[0].reason.empty());
     EXPECT_EQ(host.unreadableTitles, (std::vector<std::string> {tree.path("site/b.htm"), tree.path("site/z.htm")}));
     // The run went on: every file has its link, the unreadable ones with "なし".
     EXPECT_TRUE(report.saved());
     const std::string page = out.read("list.html");
+    const std::string none = encodeText(onDiskEnvironment().codePage, "なし");
     EXPECT_NE(page.find(">A / a.htm<"), std::string::npos);
-    EXPECT_NE(page.find(">なし / b.htm<"), std::string::npos);
+    EXPECT_NE(page.find(">" + none + " / b.htm<"), std::string::npos);
     EXPECT_NE(page.find(">C / c.htm<"), std::string::npos);
-    EXPECT_NE(page.find(">なし / z.htm<"), std::string::npos);
+    EXPECT_NE(page.find(">" + none + " / z.htm<"), std::string::npos);
 }
 
 TEST(LinkPageRun, CountsOnASmallTree)
@@ -203,7 +239,12 @@ TEST(LinkPageRun, CountsOnASmallTree)
     tree.file("sub/d.html");
     tree.file("sub/deeper/e.txt");
     tree.folder("empty");
+#ifdef _WIN32
+    // Wine makes no junctions; the folder it leaves goes again.
+    if (!test::makeJunction(tree.path("sub/loop"), tree.root())) RemoveDirectoryA(tree.path("sub/loop").c_str());
+#else
     tree.link("sub/loop", "..");
+#endif
     test::TempTree out;
     test::RecordingHost host;
     host.kinds.html = true;

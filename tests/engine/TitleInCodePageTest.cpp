@@ -1,5 +1,7 @@
 #include "TitleInCodePage.h"
 
+#include "SystemConverters.h"
+
 #include <gtest/gtest.h>
 
 using namespace yoriyori;
@@ -23,7 +25,7 @@ TEST(TitleInCodePage, Rules)
     const std::string yokosoCp932 = "\x82\xE6\x82\xA4\x82\xB1\x82\xBB";
     const CodePage cp932 = CodePage::cp932();
     const CodePage utf8 = CodePage::utf8();
-    const CodePage latin = CodePage::singleByte("windows-1252");
+    const CodePage latin = CodePage::singleByte("windows-1252", 1252);
     struct Case {
         const char* what;
         const CodePage& cp;
@@ -39,11 +41,18 @@ TEST(TitleInCodePage, Rules)
         {"undeclared UTF-8 in a CP932 page", cp932, "", "ようこそ", yokosoCp932},
         {"undeclared UTF-8 in a Latin-1 page", latin, "", "Café", "Caf\xE9"},
         {"undeclared Latin-1 in a Latin-1 page", latin, "", "Caf\xE9", "Caf\xE9"},
-        {"undeclared ISO-2022-JP", utf8, "", "\x1B$B$h$&$3$=\x1B(B", "ようこそ"},
         {"a declared charset without a converter", utf8, "<meta charset=iso-8859-16>", "ようこそ", "ようこそ"},
         {"declared, converted", cp932, "<meta charset=utf-8>", "ようこそ", yokosoCp932},
     };
     for (const Case& c : cases) EXPECT_EQ(titleInPage(c.title, c.cp, c.declaration), c.expected) << c.what;
+}
+
+TEST(TitleInCodePage, UndeclaredIso2022JpIsKnownByItsEscapes)
+{
+    if (!test::systemConvertsIso2022Jp()) GTEST_SKIP() << test::kNoIso2022Jp;
+    const std::string yokoso = "\x1B$B$h$&$3$=\x1B(B";
+    EXPECT_EQ(titleInPage(yokoso, CodePage::utf8(), ""), "ようこそ");
+    EXPECT_EQ(titleInPage(yokoso, CodePage::cp932(), ""), "\x82\xE6\x82\xA4\x82\xB1\x82\xBB");
 }
 
 TEST(TitleInCodePage, UndeclaredBytesOfNeitherCodePage)

@@ -1,5 +1,6 @@
 #include "FileAccess.h"
 #include "RecordingHost.h"
+#include "SystemConverters.h"
 #include "TStringList.h"
 #include "TempTree.h"
 #include "TitleReader.h"
@@ -189,40 +190,63 @@ TEST(TitleDecision, AHugePageIsDecidedByItsHead)
     }
 }
 
+namespace {
+
+// A file and its title as a UTF-8 page and as a CP932 page hold it.
+struct TitleCase {
+    std::string what;
+    std::string file;
+    std::string inUtf8Page;
+    std::string inCp932Page;
+};
+
+// A Japanese title in a page of the given charset: declared by meta charset, by
+// http-equiv and by an XML declaration, and undeclared.
+std::vector<TitleCase> japaneseCases(const std::string& label, const std::string& title, const std::string& body)
+{
+    std::vector<TitleCase> cases;
+    const std::pair<std::string, std::string> declarations[] {
+        {"meta charset", "<meta charset=\"" + label + "\">"},
+        {"http-equiv", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + label + "\">"},
+        {"XML declaration", "<?xml version=\"1.0\" encoding=\"" + label + "\"?>"},
+        {"undeclared", ""},
+    };
+    for (const auto& [how, declaration] : declarations) {
+#ifdef _WIN32
+        // Windows takes undeclared bytes that are neither UTF-8 nor the page's own as
+        // code page 932.
+        if (label == "EUC-JP" && declaration.empty()) continue;
+#endif
+        cases.push_back({label + ", " + how, page(declaration, title, body), kTitleUtf8, kTitleCp932});
+    }
+    return cases;
+}
+
+void expectTitlesInBothPageCodePages(const std::vector<TitleCase>& cases)
+{
+    test::TempTree tree;
+    for (const TitleCase& c : cases) {
+        tree.file("page.htm", c.file);
+        for (const CodePage& cp : {CodePage::utf8(), CodePage::cp932()}) {
+            test::RecordingHost host;
+            const EngineEnvironment env = environmentIn(cp);
+            const std::string expected = cp.kind() == CodePage::Kind::Utf8 ? c.inUtf8Page : c.inCp932Page;
+            EXPECT_EQ(TitleReader(host, env).read(tree.path("page.htm")), expected) << c.what << " in " << cp.icuName();
+            EXPECT_TRUE(host.unreadableTitles.empty()) << c.what;
+        }
+    }
+}
+
+} // namespace
+
 TEST(TitleReader, ATitleComesInThePagesCodePageWhateverItsFilesCharset)
 {
-    struct Case {
-        std::string what;
-        std::string file;
-        std::string inUtf8Page;
-        std::string inCp932Page;
-    };
-    std::vector<Case> cases;
-    const struct {
-        const char* label;
-        std::string title, body;
-    } japanese[] {
-        {"Shift_JIS", kTitleCp932, kBodyCp932},
-        {"EUC-JP", kTitleEucJp, kBodyEucJp},
-        {"ISO-2022-JP", kTitleIso2022Jp, kBodyIso2022Jp},
-        {"UTF-8", kTitleUtf8, kBodyUtf8},
-    };
-    for (const auto& j : japanese) {
-        const std::string label = j.label;
-        const std::pair<std::string, std::string> declarations[] {
-            {"meta charset", "<meta charset=\"" + label + "\">"},
-            {"http-equiv", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + label + "\">"},
-            {"XML declaration", "<?xml version=\"1.0\" encoding=\"" + label + "\"?>"},
-            {"undeclared", ""},
-        };
-        for (const auto& [how, declaration] : declarations) {
-#ifdef _WIN32
-            // Windows takes undeclared bytes that are neither UTF-8 nor the page's own as
-            // code page 932.
-            if (label == "EUC-JP" && declaration.empty()) continue;
-#endif
-            cases.push_back({label + ", " + how, page(declaration, j.title, j.body), kTitleUtf8, kTitleCp932});
-        }
+    std::vector<TitleCase> cases;
+    for (const auto& [label, title, body] : {std::tuple {"Shift_JIS", kTitleCp932, kBodyCp932},
+                                             {"EUC-JP", kTitleEucJp, kBodyEucJp},
+                                             {"UTF-8", kTitleUtf8, kBodyUtf8}}) {
+        const std::vector<TitleCase> japanese = japaneseCases(label, title, body);
+        cases.insert(cases.end(), japanese.begin(), japanese.end());
     }
     const std::string farDown = "<!--" + std::string(1100, '-') + "-->";
     cases.insert(cases.end(), {
@@ -246,15 +270,11 @@ TEST(TitleReader, ATitleComesInThePagesCodePageWhateverItsFilesCharset)
         {"label in odd case, quoted and spaced (charset)", page("<META CHARSET=\" KS_C_5601-1987 \">", kKoreanEucKr),
          "한국어", kKoreanReferences},
     });
-    test::TempTree tree;
-    for (const Case& c : cases) {
-        tree.file("page.htm", c.file);
-        for (const CodePage& cp : {CodePage::utf8(), CodePage::cp932()}) {
-            test::RecordingHost host;
-            const EngineEnvironment env = environmentIn(cp);
-            const std::string expected = cp.kind() == CodePage::Kind::Utf8 ? c.inUtf8Page : c.inCp932Page;
-            EXPECT_EQ(TitleReader(host, env).read(tree.path("page.htm")), expected) << c.what << " in " << cp.icuName();
-            EXPECT_TRUE(host.unreadableTitles.empty()) << c.what;
-        }
-    }
+    expectTitlesInBothPageCodePages(cases);
+}
+
+TEST(TitleReader, AnIso2022JpTitleComesInThePagesCodePage)
+{
+    if (!test::systemConvertsIso2022Jp()) GTEST_SKIP() << test::kNoIso2022Jp;
+    expectTitlesInBothPageCodePages(japaneseCases("ISO-2022-JP", kTitleIso2022Jp, kBodyIso2022Jp));
 }

@@ -1,4 +1,5 @@
 #include "CharsetConversion.h"
+#include "SystemConverters.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@ TEST(CharsetConversion, ConvertsIntoThePageCodePageWithReferences)
     const Case cases[] {
         {"Shift_JIS to UTF-8", Charset::ShiftJis, "\x95\\\x8E\xA6", utf8, "表示"},
         {"EUC-JP to CP932", Charset::EucJp, "\xC9\xBD\xBC\xA8", cp932, "\x95\\\x8E\xA6"},
-        {"ISO-2022-JP to CP932", Charset::Iso2022Jp, "\x1B$BI=<(\x1B(B", cp932, "\x95\\\x8E\xA6"},
         {"UTF-16 LE surrogate pair", Charset::Utf16Le, "=\xD8\0\xDE"s, utf8, "😀"},
         {"UTF-16 BE", Charset::Utf16Be, "\x88\x68"s, utf8, "表"},
         {"an unpaired surrogate", Charset::Utf16Le, "=\xD8" "a\0"s, utf8, "\xEF\xBF\xBD" "a"},
@@ -33,6 +33,18 @@ TEST(CharsetConversion, ConvertsIntoThePageCodePageWithReferences)
     for (const Case& c : cases) EXPECT_EQ(convertText(c.from, c.text, c.to), c.expected) << c.what;
     // Neither ICU nor Windows has this one.
     EXPECT_EQ(convertText(Charset::Iso8859_16, "abc", utf8), std::nullopt);
+}
+
+TEST(CharsetConversion, ConvertsIso2022Jp)
+{
+    const std::string hyoji = "\x1B$BI=<(\x1B(B";
+    if (!test::systemConvertsIso2022Jp()) {
+        // Without a converter there is nothing, and the bytes are left to tell what they are.
+        EXPECT_EQ(convertText(Charset::Iso2022Jp, hyoji, CodePage::cp932()), std::nullopt);
+        GTEST_SKIP() << test::kNoIso2022Jp;
+    }
+    EXPECT_EQ(convertText(Charset::Iso2022Jp, hyoji, CodePage::cp932()), "\x95\\\x8E\xA6");
+    EXPECT_EQ(convertText(Charset::Iso2022Jp, "a\x1B$BI=<(\x1B(Bb", CodePage::utf8()), "a表示b");
 }
 
 TEST(CharsetConversion, Validity)

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "UnicodeText.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -68,6 +69,16 @@ TempTree::~TempTree()
     makeAllWritable(pathOf(root_));
     std::error_code ec;
     fs::remove_all(pathOf(root_), ec);
+}
+
+std::string TempTree::path(std::string_view relative) const
+{
+    std::string path = root_ + std::string(relative);
+#ifdef _WIN32
+    // No code page's character has "/" as its second byte.
+    std::replace(path.begin() + static_cast<std::ptrdiff_t>(root_.size()), path.end(), '/', '\\');
+#endif
+    return path;
 }
 
 void TempTree::file(std::string_view relative, std::string_view content) const

@@ -15,7 +15,9 @@ public:
 
     // The folder's path, ending in the system's separator ("/" or "\\").
     const std::string& root() const { return root_; }
-    std::string path(std::string_view relative) const { return root_ + std::string(relative); }
+    // relative may separate its folders with "/" on every system; the path has the
+    // system's separator.
+    std::string path(std::string_view relative) const;
 
     // Creates the file (and its folders) with the given content.
     void file(std::string_view relative, std::string_view content = "") const;
