@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/ucsdet.h>
 #include <unicode/unistr.h>
 
@@ -76,6 +77,17 @@ Converter openConverter(const char* name)
 
 int32_t lengthOf(std::string_view text) { return static_cast<int32_t>(text.size()); }
 
+// A byte sequence that is no character becomes U+FFFD, as a browser reads it; ICU's
+// own substitute in the Japanese code pages is U+001A, a control character.
+void replacementCharacter(const void*, UConverterToUnicodeArgs* args, const char*, int32_t,
+                          UConverterCallbackReason reason, UErrorCode* status)
+{
+    if (reason != UCNV_UNASSIGNED && reason != UCNV_ILLEGAL && reason != UCNV_IRREGULAR) return;
+    static constexpr UChar kReplacement = 0xFFFD;
+    *status = U_ZERO_ERROR;
+    ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, status);
+}
+
 bool isValidIn(const char* icuName, std::string_view text)
 {
     const Converter converter = openConverter(icuName);
@@ -95,6 +107,7 @@ std::optional<std::string> convertText(Charset from, std::string_view text, cons
     const Converter source = openConverter(icuNameOf(from));
     if (!source) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(source.get(), replacementCharacter, nullptr, nullptr, nullptr, &status);
     const icu::UnicodeString unicode(text.data(), lengthOf(text), source.get(), status);
     if (U_FAILURE(status)) return std::nullopt;
 

@@ -80,16 +80,47 @@ std::wstring wideOfUtf16(std::string_view bytes, bool bigEndian)
     return units;
 }
 
+// Text with some byte sequence that is no character of cp, one character at a time:
+// each such byte becomes U+FFFD and the byte after it keeps its own meaning, as a
+// browser reads it. (Left to itself, the system gives the code page's default
+// character, "・" in 932, and takes the next byte, a space say, with it.)
+std::wstring wideWithReplacements(UINT cp, std::string_view text)
+{
+    constexpr std::size_t kLongestCharacter = 4; // GB18030
+    std::wstring wide;
+    for (std::size_t i = 0; i < text.size();) {
+        wchar_t units[2];
+        int got = 0;
+        std::size_t length = 1;
+        for (; length <= kLongestCharacter && i + length <= text.size(); ++length) {
+            got = MultiByteToWideChar(cp, MB_ERR_INVALID_CHARS, text.data() + i, static_cast<int>(length), units, 2);
+            if (got > 0) break;
+        }
+        if (got > 0) {
+            wide.append(units, static_cast<std::size_t>(got));
+            i += length;
+        } else {
+            wide += L'\xFFFD';
+            ++i;
+        }
+    }
+    return wide;
+}
+
 std::optional<std::wstring> wideOf(Charset from, std::string_view text)
 {
     if (from == Charset::Utf16Le || from == Charset::Utf16Be) return wideOfUtf16(text, from == Charset::Utf16Be);
     const UINT cp = codePageOf(from);
     if (cp == 0 || !IsValidCodePage(cp)) return std::nullopt;
     if (text.empty()) return std::wstring();
-    const int needed = MultiByteToWideChar(cp, 0, text.data(), lengthOf(text), nullptr, 0);
+    // The system's UTF-8 reader already gives U+FFFD; ISO-2022-JP takes no flags.
+    const bool strict = cp != CP_UTF8 && cp != 50221;
+    const DWORD flags = strict ? MB_ERR_INVALID_CHARS : 0;
+    const int needed = MultiByteToWideChar(cp, flags, text.data(), lengthOf(text), nullptr, 0);
+    if (needed <= 0 && strict) return wideWithReplacements(cp, text);
     if (needed <= 0) return std::nullopt;
     std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-    MultiByteToWideChar(cp, 0, text.data(), lengthOf(text), wide.data(), needed);
+    MultiByteToWideChar(cp, flags, text.data(), lengthOf(text), wide.data(), needed);
     return wide;
 }
 

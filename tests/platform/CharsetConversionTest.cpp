@@ -28,6 +28,11 @@ TEST(CharsetConversion, ConvertsIntoThePageCodePageWithReferences)
         {"Korean into CP932", Charset::EucKr, "\xC7\xD1", cp932, "&#54620;"},
         {"no look-alike for an accent", Charset::Windows1252, "\xE9\x80", cp932, "&#233;&#8364;"},
         {"invalid UTF-8", Charset::Utf8, "a\xFF", cp932, "a&#65533;"},
+        // The byte after a lead byte that has no valid second byte keeps its meaning.
+        {"an invalid Shift_JIS pair", Charset::ShiftJis, "a\x82 b", utf8, "a\xEF\xBF\xBD b"},
+        {"a byte Shift_JIS does not use", Charset::ShiftJis, "a\xA0\x95\\", utf8, "a\xEF\xBF\xBD表"},
+        {"a lead byte at the end", Charset::ShiftJis, "\x95\\\x95", utf8, "表\xEF\xBF\xBD"},
+        {"an invalid EUC-JP pair", Charset::EucJp, "\xC9 \xC9\xBD", utf8, "\xEF\xBF\xBD 表"},
         {"references already there stay", Charset::Utf8, "&#233; &amp;", cp932, "&#233; &amp;"},
     };
     for (const Case& c : cases) EXPECT_EQ(convertText(c.from, c.text, c.to), c.expected) << c.what;
