@@ -6,6 +6,7 @@
 #include "Desktop.h"
 #include "FileCollector.h"
 #include "LinkPageWriter.h"
+#include "ReadAhead.h"
 #include "TitleReader.h"
 #include "VerUt.h"
 #include "YoriyoriApplication.h"
@@ -64,10 +65,15 @@ void TForm1::FormDestroy()
     HtmlList.reset();
 }
 
-void TForm1::SearchFiles(const std::string& dir) { FileCollector(host_, environment_).collect(dir, *FileList); }
+void TForm1::SearchFiles(const std::string& dir)
+{
+    const ReadAhead ahead(environment_, *FileList);
+    FileCollector(host_, environment_).collect(dir, *FileList);
+}
 
 void TForm1::MakeHtml(TStringList& list)
 {
+    const ReadAhead ahead(environment_, list);
     TitleReader titles(host_, environment_);
     LinkPageWriter(host_, environment_, titles).write(list, *HtmlList, OutDir);
 }

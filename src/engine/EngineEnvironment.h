@@ -12,6 +12,8 @@
 
 namespace yoriyori {
 
+using ReadFile = std::function<std::string(const std::string& path, const EnoughRead& enough)>;
+
 // The system facts a run works with. The native one reads the user's locale and the
 // real file system; tests build one with a chosen code page, path style, listing,
 // collation and clock.
@@ -23,8 +25,8 @@ struct EngineEnvironment {
     // The date-time text for the page header (UTF-8), taken when writing starts.
     std::function<std::string()> dateTimeText;
     // Reads a file for its title, as far as enough asks; refuses anything but a
-    // regular file.
-    std::function<std::string(const std::string& path, const EnoughRead& enough)> readFile;
+    // regular file. Called from several threads at once when the run reads ahead.
+    ReadFile readFile;
 
     static EngineEnvironment native();
 };

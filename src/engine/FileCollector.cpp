@@ -1,16 +1,10 @@
 #include "FileCollector.h"
 
+#include "GroupMarker.h"
+
 #include <algorithm>
 
 namespace yoriyori {
-
-namespace {
-
-const std::string kGroupMarker = "<hr>";
-
-bool isSelfOrParent(const std::string& name) { return name == "." || name == ".."; }
-
-} // namespace
 
 FileCollector::FileCollector(EngineHost& host, const EngineEnvironment& environment)
     : host_(host), environment_(environment)
@@ -54,7 +48,7 @@ void FileCollector::walk(const std::string& directory, TStringList& fileList)
         if (listing->identity) descent_.push_back(*listing->identity);
         const char separator = separatorOf(environment_.pathStyle);
         for (const DirectoryEntry& entry : listing->entries) {
-            if (entry.isDirectory && !isSelfOrParent(entry.name)) walk(directory + entry.name + separator, fileList);
+            if (isSubfolder(entry)) walk(directory + entry.name + separator, fileList);
             host_.processMessages();
         }
         if (listing->identity) descent_.pop_back();

@@ -1,30 +1,15 @@
 #include "LinkPageWriter.h"
 
 #include "AnsiString.h"
+#include "GroupMarker.h"
 #include "PageText.h"
+#include "TitleEligibility.h"
 #include "TitleReader.h"
 #include "UnicodeText.h"
 
-#include <array>
 #include <string_view>
 
 namespace yoriyori {
-
-namespace {
-
-const std::string kMarker = "<hr>";
-
-// Extensions that never get a title, whatever the collection let in.
-constexpr std::array<std::string_view, 5> kUntitledExtensions {".mid", ".jpg", ".jpeg", ".gif", ".txt"};
-
-bool isUntitledExtension(const std::string& lowerExt)
-{
-    for (std::string_view ext : kUntitledExtensions)
-        if (lowerExt == ext) return true;
-    return false;
-}
-
-} // namespace
 
 LinkPageWriter::LinkPageWriter(EngineHost& host, const EngineEnvironment& environment, TitleReader& titles)
     : host_(host), environment_(environment), titles_(titles)
@@ -35,7 +20,7 @@ void LinkPageWriter::write(TStringList& fileList, TStringList& htmlList, const s
 {
     const CodePage& cp = environment_.codePage;
     htmlList.Clear();
-    fileList.Add(kMarker);
+    fileList.Add(kGroupMarker);
 
     htmlList.Add("<html><head><title>KIMRO</title></head>");
     htmlList.Add(R"(<body bgcolor="#fffff0" text="#000000" link="#1100FF" vlink="#6600FF">)");
@@ -45,8 +30,8 @@ void LinkPageWriter::write(TStringList& fileList, TStringList& htmlList, const s
     bool groupStart = false;
     for (int i = 0; i < fileList.Count(); ++i) {
         const std::string& line = fileList[i];
-        if (line == kMarker) {
-            htmlList.Add(kMarker);
+        if (line == kGroupMarker) {
+            htmlList.Add(kGroupMarker);
             groupStart = true;
         } else {
             if (groupStart) {
@@ -56,7 +41,7 @@ void LinkPageWriter::write(TStringList& fileList, TStringList& htmlList, const s
             htmlList.Add(linkLine(line));
             groupStart = false;
         }
-        if (i + 1 < fileList.Count() && fileList[i + 1] == kMarker) htmlList.Add("</ul>");
+        if (i + 1 < fileList.Count() && fileList[i + 1] == kGroupMarker) htmlList.Add("</ul>");
     }
     htmlList.Add("</body></html>");
     save(htmlList, outDir);
@@ -90,7 +75,7 @@ std::string LinkPageWriter::linkLine(const std::string& path)
     line += "<li><a href=\"";
     page_text::appendHref(line, cp, style, path);
     line += "\">";
-    if (!isUntitledExtension(ansi::lowerCase(cp, ansi::fileExt(cp, path, delimiters))) && host_.titlesWanted()) {
+    if (isEligibleForTitle(cp, style, path) && host_.titlesWanted()) {
         page_text::appendEscapedTitle(line, cp, titles_.read(path));
         line += " / ";
     }
