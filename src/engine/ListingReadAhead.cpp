@@ -14,7 +14,7 @@ std::optional<DirectoryListing> ListingReadAhead::list(const std::string& direct
 {
     if (std::optional<std::optional<DirectoryListing>> ahead = queue_.take(directoryPath)) return std::move(*ahead);
     queue_.clear();
-    queue_.add({}, directoryPath, nullptr);
+    queue_.add({{{}, directoryPath, nullptr}});
     return std::move(*queue_.take(directoryPath));
 }
 

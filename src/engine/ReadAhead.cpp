@@ -15,11 +15,7 @@ namespace {
 
 // Enough to keep storage that serves many requests at once busy; more only adds
 // threads that wait on the same locks.
-constexpr unsigned kMostWorkers = 6;
-// Listings and heads fetched and not yet asked for: a fixed bound on what the read-ahead
-// holds, far enough ahead that the workers rarely wait for the window's thread.
-constexpr std::size_t kListingsAhead = 256;
-constexpr std::size_t kHeadsAhead = 256;
+constexpr unsigned kMostWorkers = 8;
 
 } // namespace
 

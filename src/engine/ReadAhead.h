@@ -28,6 +28,11 @@ public:
     // None on one core, where the window's thread would only share its core with them.
     static unsigned workersForThisMachine();
 
+    // The most listings, and the most title heads, fetched and not yet asked for: far
+    // enough ahead that the workers rarely wait for the run, and a fixed bound on memory.
+    static constexpr std::size_t kListingsAhead = 4096;
+    static constexpr std::size_t kHeadsAhead = 256;
+
 private:
     EngineEnvironment& environment_;
     const std::shared_ptr<DirectoryLister> ownLister_;

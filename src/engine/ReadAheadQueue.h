@@ -2,7 +2,10 @@
 
 #include "WorkerPool.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -10,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,6 +27,12 @@ namespace yoriyori {
 // always fetch the first item not yet begun, and never hold more than maxHeld fetched
 // items that the consumer has not taken. A failure to fetch is kept and rethrown to the
 // consumer when it takes the item.
+//
+// An item takes a few microseconds to fetch, so the queue keeps its lock and its
+// wake-ups rarer than its items: a worker goes on from item to item while there is
+// room, and once the bound has stopped every worker they start again only when a
+// quarter of the room is free; the consumer carries off the fetched items at the front
+// in one visit, and spins a moment for an item under way before it sleeps.
 //
 // The owner stops the pool before the queue goes: pool tasks refer to the queue.
 template <typename Value, typename Context>
@@ -47,16 +57,26 @@ public:
     ReadAheadQueue(const ReadAheadQueue&) = delete;
     ReadAheadQueue& operator=(const ReadAheadQueue&) = delete;
 
-    void add(Key key, std::string path, Context context)
+    struct Entry {
+        Key key;
+        std::string path;
+        Context context;
+    };
+    // Queues items whose keys all come after the consumer's place.
+    void add(std::vector<Entry> entries)
     {
+        Items more;
+        for (Entry& entry : entries)
+            more.try_emplace(std::move(entry.key), newItem(std::move(entry.path), std::move(entry.context)));
         const std::lock_guard lock(mutex_);
-        insert(std::move(key), std::move(path), std::move(context));
+        insert(more);
         schedule();
     }
 
     // Drops every item; fetches under way are discarded when they end.
     void clear()
     {
+        carried_.clear();
         const std::lock_guard lock(mutex_);
         dropBefore(items_.end());
     }
@@ -65,7 +85,7 @@ public:
     std::size_t size() const
     {
         const std::lock_guard lock(mutex_);
-        return items_.size();
+        return items_.size() + carried_.size();
     }
 
     // The value of path: fetched ahead, waited for while a worker fetches it, or fetched
@@ -73,33 +93,20 @@ public:
     // has passed them. nullopt when path is not queued.
     std::optional<Value> take(const std::string& path)
     {
-        std::unique_lock lock(mutex_);
-        const auto it = find(path);
-        if (it == items_.end()) return std::nullopt;
-        dropBefore(it);
-        Item& item = it->second;
-        if (item.state == State::Pending) {
-            item.state = State::Claimed;
-            --pending_;
-            lock.unlock();
-            Outcome outcome = fetchGuarded(item.path, item.context);
-            lock.lock();
-            ++held_;
-            store(it, std::move(outcome));
+        while (!carried_.empty() && carried_.front().mapped().path != path) {
+            carried_.pop_front();
+            ++consumed_;
         }
-        arrived_.wait(lock, [&item] { return item.state == State::Ready; });
-        std::optional<Value> value = std::move(item.value);
-        const std::exception_ptr error = item.error;
-        items_.erase(it);
-        --held_;
-        schedule();
-        lock.unlock();
-        if (error) std::rethrow_exception(error);
-        return value;
+        if (carried_.empty() && !visit(path)) return std::nullopt;
+        const typename Items::node_type node = std::move(carried_.front());
+        carried_.pop_front();
+        ++consumed_;
+        if (node.mapped().error) std::rethrow_exception(node.mapped().error);
+        return std::move(node.mapped().value);
     }
 
 private:
-    enum class State { Pending, Reading, Claimed, Ready };
+    enum class State { Pending, Fetching, Ready };
     struct Item {
         std::string path;
         Context context;
@@ -109,36 +116,113 @@ private:
         std::exception_ptr error;
     };
     using Items = std::map<Key, Item>;
-    struct Outcome {
-        std::optional<Fetched> fetched;
-        std::exception_ptr error;
-    };
 
-    Outcome fetchGuarded(const std::string& path, const Context& context) const
-    {
-        try {
-            return {fetch_(path, context), nullptr};
-        } catch (...) {
-            return {std::nullopt, std::current_exception()};
-        }
-    }
+    static constexpr std::size_t kMostCarried = 128;
+    static constexpr auto kSpinning = std::chrono::microseconds(50);
+    static constexpr auto kLingering = std::chrono::microseconds(200);
 
-    void insert(Key key, std::string path, Context context)
+    Item newItem(std::string path, Context context)
     {
         Item item;
         item.path = std::move(path);
         item.context = std::move(context);
         item.serial = ++serials_;
-        // Keys are unique within one run of the consumer; a repeated one keeps the first.
-        if (items_.try_emplace(std::move(key), std::move(item)).second) ++pending_;
+        return item;
     }
 
-    // The consumer asks in order, so what it asks for is almost always the first item.
-    typename Items::iterator find(const std::string& path)
+    // Fetches, and prepares the followers while no lock is held.
+    struct Outcome {
+        std::optional<Value> value;
+        std::exception_ptr error;
+        Items followers;
+    };
+    Outcome fetchGuarded(const Key& key, const std::string& path, const Context& context)
     {
+        Outcome outcome;
+        try {
+            Fetched fetched = fetch_(path, context);
+            outcome.value = std::move(fetched.value);
+            std::uint32_t index = 0;
+            for (Follower& follower : fetched.followers) {
+                Key followerKey = key;
+                followerKey.push_back(index++);
+                outcome.followers.try_emplace(std::move(followerKey),
+                                              newItem(std::move(follower.path), std::move(follower.context)));
+            }
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        return outcome;
+    }
+
+    // Under the lock: takes the fetched items at the front, path first, into carried_.
+    bool visit(const std::string& path)
+    {
+        std::unique_lock lock = lockSpinning();
+        if (consumed_ > 0) changes_.fetch_add(1, std::memory_order_release);
+        held_ -= consumed_;
+        consumed_ = 0;
         auto it = items_.begin();
         while (it != items_.end() && it->second.path != path) ++it;
-        return it;
+        if (it == items_.end()) return false;
+        dropBefore(it);
+        if (it->second.state == State::Pending) {
+            begin(it);
+            const Key key = it->first;
+            lock.unlock();
+            Outcome outcome = fetchGuarded(key, it->second.path, it->second.context);
+            lock.lock();
+            store(it, std::move(outcome));
+        }
+        waitUntilReady(lock, it->second);
+        while (it != items_.end() && it->second.state == State::Ready && carried_.size() < kMostCarried)
+            carried_.push_back(items_.extract(it++));
+        schedule();
+        return true;
+    }
+
+    // The lock is held for a moment at a time, so a contender spins rather than sleeps:
+    // waking a sleeping thread costs far more than the wait.
+    std::unique_lock<std::mutex> lockSpinning()
+    {
+        for (int i = 0; i < 200; ++i)
+            if (mutex_.try_lock()) return std::unique_lock<std::mutex>(mutex_, std::adopt_lock);
+        return std::unique_lock<std::mutex>(mutex_);
+    }
+
+    void waitUntilReady(std::unique_lock<std::mutex>& lock, const Item& item)
+    {
+        if (item.state == State::Ready) return;
+        const std::uint64_t seen = changes_.load(std::memory_order_relaxed);
+        lock.unlock();
+        spinUntilChanged(seen, kSpinning);
+        lock = lockSpinning();
+        consumerWaiting_ = true;
+        arrived_.wait(lock, [&item] { return item.state == State::Ready; });
+        consumerWaiting_ = false;
+    }
+
+    // Without the lock: whether anything changed since seen within the time given.
+    bool spinUntilChanged(std::uint64_t seen, std::chrono::microseconds time) const
+    {
+        const auto until = std::chrono::steady_clock::now() + time;
+        while (changes_.load(std::memory_order_acquire) == seen)
+            if (std::chrono::steady_clock::now() >= until) return false;
+            else std::this_thread::yield();
+        return true;
+    }
+
+    void insert(Items& more)
+    {
+        if (more.empty()) return;
+        const Key first = more.begin()->first;
+        const std::size_t before = items_.size();
+        items_.merge(more); // keys are unique within one run of the consumer; a repeat keeps the first
+        pending_ += items_.size() - before;
+        changes_.fetch_add(1, std::memory_order_release);
+        const auto at = items_.find(first);
+        if (at->second.state == State::Pending && (firstPending_ == items_.end() || first < firstPending_->first))
+            firstPending_ = at;
     }
 
     void dropBefore(typename Items::iterator end)
@@ -147,72 +231,100 @@ private:
             // A fetch under way finds its item gone and gives back its place itself.
             if (it->second.state == State::Pending) --pending_;
             if (it->second.state == State::Ready) --held_;
+            if (it == firstPending_) firstPending_ = end;
             it = items_.erase(it);
         }
+        if (firstPending_ == end) seekPending(end);
+    }
+
+    void seekPending(typename Items::iterator from)
+    {
+        while (from != items_.end() && from->second.state != State::Pending) ++from;
+        firstPending_ = from;
+    }
+
+    // Marks a pending item as being fetched, by a worker or by the consumer itself.
+    void begin(typename Items::iterator it)
+    {
+        it->second.state = State::Fetching;
+        --pending_;
+        ++held_;
+        if (it == firstPending_) seekPending(std::next(it));
     }
 
     void store(typename Items::iterator it, Outcome outcome)
     {
         Item& item = it->second;
+        item.value = std::move(outcome.value);
         item.error = outcome.error;
-        if (outcome.fetched) {
-            item.value = std::move(outcome.fetched->value);
-            std::uint32_t index = 0;
-            for (Follower& follower : outcome.fetched->followers) {
-                Key key = it->first;
-                key.push_back(index++);
-                insert(std::move(key), std::move(follower.path), std::move(follower.context));
-            }
-        }
         item.state = State::Ready;
-        arrived_.notify_all();
+        insert(outcome.followers);
+        changes_.fetch_add(1, std::memory_order_release);
+        if (consumerWaiting_) arrived_.notify_one();
     }
 
-    // Posts one task for every item a worker may begin now.
     void schedule()
     {
-        while (posted_ < pending_ && held_ + posted_ < maxHeld_) {
-            ++posted_;
-            pool_.post([this] { fetchNext(); });
+        // After the bound has stopped every worker, wait until there is room for a run.
+        if (workers_ == 0 && held_ > maxHeld_ - maxHeld_ / 4) return;
+        while (workers_ < pool_.maxThreads() && workers_ < pending_ && held_ + workers_ < maxHeld_) {
+            ++workers_;
+            pool_.post([this] { serve(); });
         }
     }
 
-    void fetchNext()
+    // One worker's run: the first item not yet begun, again and again, while there is
+    // room and the pool goes on; when there is none, it lingers a moment for more before
+    // it gives up its thread.
+    void serve()
     {
-        std::unique_lock lock(mutex_);
-        --posted_;
-        auto it = items_.begin();
-        while (it != items_.end() && it->second.state != State::Pending) ++it;
-        if (it == items_.end() || held_ >= maxHeld_) return;
-        it->second.state = State::Reading;
-        --pending_;
-        ++held_;
-        const Key key = it->first;
-        const std::uint64_t serial = it->second.serial;
-        const std::string path = it->second.path;
-        const Context context = it->second.context;
-        lock.unlock();
-        Outcome outcome = fetchGuarded(path, context);
-        lock.lock();
-        const auto at = items_.find(key);
-        if (at != items_.end() && at->second.serial == serial) {
-            store(at, std::move(outcome));
-        } else {
-            --held_;
+        std::unique_lock lock = lockSpinning();
+        while (!pool_.stopping()) {
+            if (firstPending_ == items_.end() || held_ >= maxHeld_) {
+                const std::uint64_t seen = changes_.load(std::memory_order_relaxed);
+                lock.unlock();
+                const bool changed = spinUntilChanged(seen, kLingering);
+                lock = lockSpinning();
+                if (changed) continue;
+                if (firstPending_ == items_.end() || held_ >= maxHeld_) break;
+            }
+            const auto it = firstPending_;
+            begin(it);
+            const Key key = it->first;
+            const std::uint64_t serial = it->second.serial;
+            const std::string path = it->second.path;
+            const Context context = it->second.context;
+            lock.unlock();
+            Outcome outcome = fetchGuarded(key, path, context);
+            lock = lockSpinning();
+            const auto at = items_.find(key);
+            if (at != items_.end() && at->second.serial == serial) {
+                store(at, std::move(outcome));
+            } else {
+                --held_;
+            }
         }
-        schedule();
+        --workers_;
     }
 
     WorkerPool& pool_;
     const std::size_t maxHeld_;
     const Fetch fetch_;
+    std::atomic<std::uint64_t> serials_ {0};
+    // The consumer's own: the items it carried off in its last visit, and how many it
+    // has taken or passed since, given back to the count of held items at its next visit.
+    std::deque<typename Items::node_type> carried_;
+    std::size_t consumed_ = 0;
+
     mutable std::mutex mutex_;
     std::condition_variable arrived_;
+    std::atomic<std::uint64_t> changes_ {0}; // stores, new items and freed room, watched while spinning
+    bool consumerWaiting_ = false;
     Items items_;
-    std::uint64_t serials_ = 0;
+    typename Items::iterator firstPending_ = items_.end();
     std::size_t pending_ = 0; // items no one has begun
     std::size_t held_ = 0;    // items being fetched or fetched, not yet taken
-    std::size_t posted_ = 0;  // tasks posted and not yet begun
+    std::size_t workers_ = 0; // runs of serve() posted or under way
 };
 
 } // namespace yoriyori

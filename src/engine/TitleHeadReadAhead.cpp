@@ -36,7 +36,7 @@ bool TitleHeadReadAhead::restartAt(const std::string& path)
     for (int i = lastAsked_; i < fileList_.Count(); ++i) {
         if (fileList_[i] != path) continue;
         queue_.clear();
-        queue_.add({static_cast<std::uint32_t>(i)}, path, i);
+        queue_.add({{{static_cast<std::uint32_t>(i)}, path, i}});
         nextLine_ = i + 1;
         topUp();
         return true;
@@ -46,11 +46,15 @@ bool TitleHeadReadAhead::restartAt(const std::string& path)
 
 void TitleHeadReadAhead::topUp()
 {
-    while (queue_.size() < window_ && nextLine_ < fileList_.Count()) {
+    // In batches of half the window, so that the workers are handed work seldom.
+    const std::size_t queued = queue_.size();
+    if (queued > window_ / 2) return;
+    std::vector<Queue::Entry> more;
+    for (; queued + more.size() < window_ && nextLine_ < fileList_.Count(); ++nextLine_) {
         const std::string& line = fileList_[nextLine_];
-        if (mayAsk_(line)) queue_.add({static_cast<std::uint32_t>(nextLine_)}, line, nextLine_);
-        ++nextLine_;
+        if (mayAsk_(line)) more.push_back({{static_cast<std::uint32_t>(nextLine_)}, line, nextLine_});
     }
+    queue_.add(std::move(more));
 }
 
 } // namespace yoriyori
