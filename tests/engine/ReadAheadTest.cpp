@@ -420,9 +420,18 @@ TEST(ReadAhead, AnUnreadablePageCostsOneMessageWhenTheWriterReachesIt)
 TEST(ReadAhead, ARunLeftByAnExceptionJoinsItsWorkersAndPutsTheEnvironmentBack)
 {
     const auto lister = wideTree(1000);
-    lister->delay = std::chrono::milliseconds(2);
     EngineEnvironment env = environmentOf(lister);
+    {
+        // A first run starts threads, so that what a runtime adds with the first one
+        // (ThreadSanitizer's own) is there before the count.
+        TStringList warmUp;
+        const ReadAhead ahead(env, warmUp, kWorkers);
+        test::RecordingHost quiet;
+        FileCollector(quiet, env).collect("/w/", warmUp);
+    }
     const int threadsBefore = threadsOfThisProcess();
+    lister->calls = 0;
+    lister->delay = std::chrono::milliseconds(2);
     test::RecordingHost host;
     host.kinds.html = true;
     // The window is closed, say, with an error that nothing in the engine handles.
