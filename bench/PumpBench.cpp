@@ -4,6 +4,7 @@
 #include "MainFormUt.h"
 #include "NullEngineHost.h"
 #include "QtDesktop.h"
+#include "ReadAhead.h"
 #include "YoriyoriApplication.h"
 
 #include <algorithm>
@@ -45,10 +46,12 @@ int main(int argc, char** argv)
     form.show();
     QApplication::processEvents();
 
-    const EngineEnvironment env = EngineEnvironment::native();
+    // Both read ahead, as the window's collection does.
+    EngineEnvironment env = EngineEnvironment::native();
     bench::NullEngineHost quiet;
     const double without = medianSeconds([&] {
         TStringList fileList;
+        const ReadAhead ahead(env, fileList);
         FileCollector(quiet, env).collect(tree, fileList);
     });
     const double with = medianSeconds([&] {

@@ -98,7 +98,7 @@ public:
             ++consumed_;
         }
         if (carried_.empty() && !visit(path)) return std::nullopt;
-        const typename Items::node_type node = std::move(carried_.front());
+        typename Items::node_type node = std::move(carried_.front());
         carried_.pop_front();
         ++consumed_;
         if (node.mapped().error) std::rethrow_exception(node.mapped().error);
