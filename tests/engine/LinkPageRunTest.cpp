@@ -47,13 +47,13 @@ struct DataRun {
     RunReport run(const std::string& folder)
     {
         const CodePage cp = CodePage::cp932();
-        const EngineEnvironment env {cp, PathStyle::Windows, lister, WordSortCollator("ja_JP", cp),
-                                     [] { return localeDateTimeText({1999, 3, 31, 14, 7, 9}, "ja_JP"); },
-                                     [this](const std::string& path, const EnoughRead&) {
-                                         const auto it = files.find(path);
-                                         if (it == files.end()) throw FileError("no such file");
-                                         return it->second;
-                                     }};
+        EngineEnvironment env {cp, PathStyle::Windows, lister, WordSortCollator("ja_JP", cp),
+                               [] { return localeDateTimeText({1999, 3, 31, 14, 7, 9}, "ja_JP"); },
+                               [this](const std::string& path, const EnoughRead&) {
+                                   const auto it = files.find(path);
+                                   if (it == files.end()) throw FileError("no such file");
+                                   return it->second;
+                               }};
         return runLinkPage(host, env, folder, out.root(), fileList, htmlList);
     }
 };
