@@ -481,6 +481,7 @@ TEST(ReadAhead, ARunLeftByAnExceptionJoinsItsWorkersAndGivesTheEnvironmentBack)
             runLinkPage(quiet, env, "/w/", out.root());
         }
         const int threadsBefore = test::threadsOfThisProcess();
+        ASSERT_GT(threadsBefore, 0);
         lister->calls = 0;
         reads = 0;
         lister->delay = std::chrono::milliseconds(inWalk ? 2 : 0);
