@@ -1,8 +1,11 @@
 // linkpage-bench: the engine's speed on generated trees, beside a plain readdir walk,
-// find, tree -H and a grep pipeline, in one run.
+// find, fd, tree -H and a grep pipeline, and behind a delay as of a network share, in
+// one run.
 #include "FileCollector.h"
+#include "LatencyEnvironment.h"
 #include "LinkPageRun.h"
 #include "NullEngineHost.h"
+#include "ReadAhead.h"
 #include "TreeGenerator.h"
 
 #include <algorithm>
@@ -26,6 +29,9 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kRepeats = 5;
+// The runs behind a delay are slow and wander little.
+constexpr int kLatencyRepeats = 3;
+constexpr std::chrono::microseconds kLatency(200);
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -60,16 +66,23 @@ double peakMiBOfThisProcess()
     return kib / 1024.0;
 }
 
-// Runs one measured step in this process and prints its wall time in seconds.
+// Runs one measured step in this process and prints its wall time in seconds. Every
+// step reads ahead as the window's run does, except "latency-serial", the same run as
+// "latency" with nothing read ahead.
 int childMain(const std::string& mode, const std::string& tree, const std::string& out)
 {
-    const EngineEnvironment env = EngineEnvironment::native();
-    bench::NullEngineHost host(mode == "titles");
+    EngineEnvironment env = EngineEnvironment::native();
+    const bool delayed = mode.starts_with("latency");
+    if (delayed) bench::addLatency(env, kLatency);
+    if (mode == "latency-serial") env.readAheadWorkers = 0;
+    bench::NullEngineHost host(mode == "titles" || delayed);
     const auto start = Clock::now();
     if (mode == "floor") {
         readdirWalk(tree + "/");
     } else if (mode == "collect") {
         TStringList fileList;
+        // The walk alone reads ahead as the run's walk does.
+        const ReadAhead ahead(env, fileList);
         FileCollector(host, env).collect(tree + "/", fileList);
     } else {
         runLinkPage(host, env, tree, out + "/");
@@ -123,14 +136,14 @@ Spawned spawnAndWait(std::vector<std::string> args, const std::string& extraEnv 
     return spawned;
 }
 
-// The median of five runs after one warm-up; the peak memory is the largest seen.
-template <typename Run> Sample median(Run run)
+// The median of repeats runs after one warm-up; the peak memory is the largest seen.
+template <typename Run> Sample median(Run run, int repeats = kRepeats)
 {
     run();
     std::vector<Sample> samples;
-    for (int i = 0; i < kRepeats; ++i) samples.push_back(run());
+    for (int i = 0; i < repeats; ++i) samples.push_back(run());
     std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.seconds < b.seconds; });
-    Sample m = samples[kRepeats / 2];
+    Sample m = samples[static_cast<std::size_t>(repeats / 2)];
     for (const Sample& s : samples) m.peakMiB = std::max(m.peakMiB, s.peakMiB);
     return m;
 }
@@ -138,7 +151,7 @@ template <typename Run> Sample median(Run run)
 struct SizeResult {
     std::size_t entries = 0;
     std::size_t files = 0;
-    Sample floor, collect, find, page, tree, titles, grep;
+    Sample floor, collect, find, fd, page, tree, titles, grep, latencySerial, latency;
     double pageMiB = 0;
 };
 
@@ -157,13 +170,15 @@ SizeResult measure(const std::string& work, const std::string& name, const bench
     r.files = facts.files;
     r.entries = facts.files + facts.folders;
     // The child times the step itself, leaving out its start-up.
-    auto engine = [&](const char* mode) {
-        return median([&] {
-            const Spawned run = spawnAndWait({self(), "--child", mode, tree, out});
-            char* rest = nullptr;
-            const double seconds = std::strtod(run.output.c_str(), &rest);
-            return Sample {seconds, std::strtod(rest, nullptr)};
-        });
+    auto engine = [&](const char* mode, int repeats = kRepeats) {
+        return median(
+            [&] {
+                const Spawned run = spawnAndWait({self(), "--child", mode, tree, out});
+                char* rest = nullptr;
+                const double seconds = std::strtod(run.output.c_str(), &rest);
+                return Sample {seconds, std::strtod(rest, nullptr)};
+            },
+            repeats);
     };
     std::fprintf(stderr, "measuring %s...\n", name.c_str());
     r.floor = engine("floor");
@@ -171,8 +186,12 @@ SizeResult measure(const std::string& work, const std::string& name, const bench
     r.page = engine("page");
     r.titles = engine("titles");
     r.pageMiB = static_cast<double>(std::filesystem::file_size(out + "/list.html")) / (1 << 20);
+    r.latencySerial = engine("latency-serial", kLatencyRepeats);
+    r.latency = engine("latency", kLatencyRepeats);
     const std::string q = "'" + tree + "'";
     r.find = median([&] { return shell("find " + q + " -iname '*.htm*' -o -iname '*.cgi*' >/dev/null"); });
+    // Hidden files and ignore files count as for find; fd walks with a thread per core.
+    r.fd = median([&] { return shell("fdfind -u -i -g '*.{htm*,cgi*}' . " + q + " >/dev/null"); });
     r.tree = median([&] {
         return shell("cd '" + out + "' && tree -H . -P '*.htm*|*.cgi*' --matchdirs -o tree.html " + q + " >/dev/null");
     });
@@ -218,18 +237,22 @@ int main(int argc, char** argv)
     printRow("readdir walk (floor)", small.floor, large.floor);
     printRow("collection (HTML kind)", small.collect, large.collect);
     printRow("find -iname", small.find, large.find);
+    printRow("fd -g, same names", small.fd, large.fd);
     printRow("collection + page", small.page, large.page);
     printRow("tree -H", small.tree, large.tree);
     printRow("collection + page with titles", small.titles, large.titles);
     printRow("find | xargs grep title", small.grep, large.grep);
+    printRow("titles, 0.2 ms latency, serial", small.latencySerial, large.latencySerial);
+    printRow("titles, 0.2 ms latency, read ahead", small.latency, large.latency);
     const double perEntrySmall = small.collect.seconds / static_cast<double>(small.entries) * 1e9;
     const double perEntryLarge = large.collect.seconds / static_cast<double>(large.entries) * 1e9;
     std::printf("\nentries: %zu and %zu; collection per entry: %.0f ns and %.0f ns; page: %.1f MiB\n", small.entries,
                 large.entries, perEntrySmall, perEntryLarge, large.pageMiB);
-    std::printf("ratios: collect/floor=%.2f collect/find=%.2f page/tree=%.2f titles/grep=%.2f growth=%.2f peakMiB=%.1f "
-                "pump=%s\n",
+    std::printf("ratios: collect/floor=%.2f collect/find=%.2f collect/fd=%.2f page/tree=%.2f titles/grep=%.2f "
+                "latency=%.2f growth=%.2f peakMiB=%.1f pump=%s\n",
                 large.collect.seconds / large.floor.seconds, large.collect.seconds / large.find.seconds,
-                large.page.seconds / large.tree.seconds, large.titles.seconds / large.grep.seconds,
+                large.collect.seconds / large.fd.seconds, large.page.seconds / large.tree.seconds,
+                large.titles.seconds / large.grep.seconds, large.latency.seconds / large.latencySerial.seconds,
                 perEntryLarge / perEntrySmall, large.titles.peakMiB, pump.empty() ? "n/a" : pump.c_str());
     if (!keep) std::filesystem::remove_all(work);
     return 0;

@@ -4,6 +4,7 @@
 #include "MainFormUt.h"
 #include "NullEngineHost.h"
 #include "QtDesktop.h"
+#include "ReadAhead.h"
 #include "YoriyoriApplication.h"
 
 #include <algorithm>
@@ -52,11 +53,13 @@ int main(int argc, char** argv)
         void processMessagesWithoutInput() override { desktop_.processMessagesWithoutInput(); }
         Desktop& desktop_;
     };
-    const EngineEnvironment env = EngineEnvironment::native();
+    EngineEnvironment env = EngineEnvironment::native();
     bench::NullEngineHost quiet;
     PumpingHost pumping(desktop);
     const auto collect = [&](EngineHost& host) {
         TStringList fileList;
+        // Both read ahead, as the window's run does.
+        const ReadAhead ahead(env, fileList);
         FileCollector(host, env).collect(tree, fileList);
     };
     const double without = medianSeconds([&] { collect(quiet); });

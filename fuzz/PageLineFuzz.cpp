@@ -108,9 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const PathStyle style = windows ? PathStyle::Windows : PathStyle::Posix;
     const std::size_t cut = ansi::lastDelimiter(cp, path, std::string(1, separatorOf(style))) + 1;
     const std::string folder = path.substr(0, cut);
-    const EngineEnvironment env {cp, style, std::make_shared<OneFileLister>(folder, path.substr(cut)),
-                                 WordSortCollator("", cp), [] { return std::string("1999/03/31"); },
-                                 [&title](const std::string&, const EnoughRead&) { return "<title>" + title + "</title>"; }};
+    EngineEnvironment env {cp, style, std::make_shared<OneFileLister>(folder, path.substr(cut)),
+                           WordSortCollator("", cp), [] { return std::string("1999/03/31"); },
+                           [&title](const std::string&, const EnoughRead&) { return "<title>" + title + "</title>"; }};
+    // One file: workers would only add threads to every input.
+    env.readAheadWorkers = 0;
     Host host;
     TStringList fileList;
     TStringList page;

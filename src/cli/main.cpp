@@ -48,7 +48,7 @@ std::optional<std::string> openedFolder(const std::string& folder, const std::st
     return opened;
 }
 
-int makePage(const PageArguments& arguments, const EngineEnvironment& environment)
+int makePage(const PageArguments& arguments, EngineEnvironment environment)
 {
     const CodePage& cp = environment.codePage;
     // The page goes where the tool was started, as the window saves it.

@@ -4,7 +4,24 @@
 #include "LocaleDateTime.h"
 #include "UserLocale.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace yoriyori {
+
+namespace {
+
+// Enough to keep storage that serves many requests at once busy; more only adds
+// threads that wait on the same locks.
+constexpr unsigned kMostReadAheadWorkers = 8;
+
+} // namespace
+
+unsigned readAheadWorkersForThisMachine()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores <= 1 ? 0 : std::min(cores - 1, kMostReadAheadWorkers);
+}
 
 EngineEnvironment EngineEnvironment::native()
 {

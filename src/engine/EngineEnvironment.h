@@ -12,6 +12,12 @@
 
 namespace yoriyori {
 
+using ReadFile = std::function<std::string(const std::string& path, const EnoughRead& enough)>;
+
+// How many threads may read ahead of a run on this machine: none on one core, where
+// they would only share the run's core, else one fewer than the cores, at most eight.
+unsigned readAheadWorkersForThisMachine();
+
 // The system facts a run works with. The native one reads the user's locale and the
 // real file system; tests build one with a chosen code page, path style, listing,
 // collation and clock.
@@ -23,8 +29,11 @@ struct EngineEnvironment {
     // The date-time text for the page header (UTF-8), taken when writing starts.
     std::function<std::string()> dateTimeText;
     // Reads a file for its title, as far as enough asks; refuses anything but a
-    // regular file.
-    std::function<std::string(const std::string& path, const EnoughRead& enough)> readFile;
+    // regular file. Called from several threads at once when the run reads ahead.
+    ReadFile readFile;
+    // The threads a run may read listings and title heads ahead on; with none, the
+    // run reads everything itself.
+    unsigned readAheadWorkers = readAheadWorkersForThisMachine();
 
     static EngineEnvironment native();
 };

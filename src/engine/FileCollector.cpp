@@ -6,12 +6,6 @@
 
 namespace yoriyori {
 
-namespace {
-
-bool isSelfOrParent(const std::string& name) { return name == "." || name == ".."; }
-
-} // namespace
-
 FileCollector::FileCollector(EngineHost& host, const EngineEnvironment& environment)
     : host_(host), environment_(environment)
 {
@@ -60,7 +54,7 @@ void FileCollector::walk(const std::string& directory, TStringList& fileList)
         if (listing->identity) descent_.push_back(*listing->identity);
         const char separator = separatorOf(environment_.pathStyle);
         for (const DirectoryEntry& entry : listing->entries) {
-            if (entry.isDirectory && !isSelfOrParent(entry.name)) walk(directory + entry.name + separator, fileList);
+            if (isSubfolder(entry)) walk(directory + entry.name + separator, fileList);
             host_.processMessages();
         }
         if (listing->identity) descent_.pop_back();

@@ -3,6 +3,7 @@
 #include "DirectoryPath.h"
 #include "FileCollector.h"
 #include "LinkPageWriter.h"
+#include "ReadAhead.h"
 #include "TitleReader.h"
 
 #include <exception>
@@ -40,7 +41,7 @@ private:
 
 } // namespace
 
-RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
+RunReport runLinkPage(EngineHost& host, EngineEnvironment& environment, const std::string& folder,
                       const std::string& outDir)
 {
     TStringList fileList;
@@ -48,11 +49,13 @@ RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, co
     return runLinkPage(host, environment, folder, outDir, fileList, htmlList);
 }
 
-RunReport runLinkPage(EngineHost& frontEnd, const EngineEnvironment& environment, const std::string& folder,
+RunReport runLinkPage(EngineHost& frontEnd, EngineEnvironment& environment, const std::string& folder,
                       const std::string& outDir, TStringList& fileList, TStringList& htmlList)
 {
     RunReport report;
     ReportingHost host(frontEnd, report);
+    // One read-ahead for the walk and the page: its heads follow the list the walk fills.
+    const ReadAhead ahead(environment, fileList);
 
     fileList.Clear();
     const WalkCounts walked = FileCollector(host, environment)

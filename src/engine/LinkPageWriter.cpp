@@ -3,27 +3,13 @@
 #include "AnsiString.h"
 #include "GroupMarker.h"
 #include "PageText.h"
+#include "TitleEligibility.h"
 #include "TitleReader.h"
 #include "UnicodeText.h"
 
-#include <array>
 #include <string_view>
 
 namespace yoriyori {
-
-namespace {
-
-// Extensions that never get a title, whatever the collection let in.
-constexpr std::array<std::string_view, 5> kUntitledExtensions {".mid", ".jpg", ".jpeg", ".gif", ".txt"};
-
-bool isUntitledExtension(const std::string& lowerExt)
-{
-    for (std::string_view ext : kUntitledExtensions)
-        if (lowerExt == ext) return true;
-    return false;
-}
-
-} // namespace
 
 LinkPageWriter::LinkPageWriter(EngineHost& host, const EngineEnvironment& environment, TitleReader& titles)
     : host_(host), environment_(environment), titles_(titles)
@@ -93,7 +79,7 @@ std::string LinkPageWriter::linkLine(const std::string& path)
     line += "<li><a href=\"";
     page_text::appendHref(line, cp, style, path);
     line += "\">";
-    if (!isUntitledExtension(ansi::lowerCase(cp, ansi::fileExt(cp, path, delimiters))) && host_.titlesWanted()) {
+    if (isEligibleForTitle(cp, style, path) && host_.titlesWanted()) {
         page_text::appendEscapedTitle(line, cp, titles_.read(path));
         line += " / ";
     }

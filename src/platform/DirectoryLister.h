@@ -12,6 +12,12 @@ struct DirectoryEntry {
     bool isDirectory = false; // after following a link, as Windows treats junctions
 };
 
+// An entry that a walk descends into: a directory other than "." and "..".
+inline bool isSubfolder(const DirectoryEntry& entry)
+{
+    return entry.isDirectory && entry.name != "." && entry.name != "..";
+}
+
 // What identifies a directory on its volume, so that a walk can tell a link back into
 // the folders it is inside.
 struct DirectoryIdentity {
@@ -25,7 +31,8 @@ struct DirectoryListing {
     std::vector<DirectoryEntry> entries;       // in the order the system keeps them
 };
 
-// Reads one directory whole. The path ends in the path style's separator.
+// Reads one directory whole. The path ends in the path style's separator. A lister is
+// called from several threads at once when the run reads ahead.
 class DirectoryLister {
 public:
     virtual ~DirectoryLister() = default;

@@ -250,7 +250,9 @@ void MainFormTest::windowPaintsWhileThePageIsWrittenAndHandlesInputAfterwards()
             for (int i = 0; i < kPages; ++i) tree.file("site/p" + std::to_string(i) + ".htm", "<title>t</title>");
         },
         [&](EngineEnvironment& env) {
-            // A slow disk: every title costs 30 ms.
+            // A slow disk: every title costs 30 ms. The titles are read on the window's
+            // thread, so that the first read clicks while the page is written.
+            env.readAheadWorkers = 0;
             env.readFile = [&, read = env.readFile](const std::string& path, const EnoughRead& enough) {
                 if (duringRead) duringRead();
                 std::this_thread::sleep_for(std::chrono::milliseconds(30));

@@ -15,11 +15,13 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
 
 namespace yoriyori::test {
 
-// Lists directories natively and remembers every path it was asked for.
+// Lists directories natively and remembers every path it was asked for. The flags
+// are set between runs, when no read-ahead worker is running.
 class RecordingLister : public DirectoryLister {
 public:
     std::vector<std::string> asked;
@@ -27,13 +29,17 @@ public:
     bool outOfMemory = false;
     std::optional<DirectoryListing> list(const std::string& path) override
     {
-        asked.push_back(path);
+        {
+            const std::lock_guard lock(mutex_);
+            asked.push_back(path);
+        }
         if (outOfMemory) throw std::bad_alloc();
         if (listNothing) return DirectoryListing {};
         return native_.list(path);
     }
 
 private:
+    std::mutex mutex_;
     NativeDirectoryLister native_;
 };
 

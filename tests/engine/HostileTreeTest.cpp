@@ -37,7 +37,7 @@ std::vector<std::string> paths(const TStringList& list)
 // A run as Generate makes it, HTML kind with titles, keeping its lists.
 struct WholeRun {
     test::RecordingHost host;
-    const EngineEnvironment env = posixEnvironment();
+    EngineEnvironment env = posixEnvironment();
     TStringList fileList;
     TStringList page;
 

@@ -52,13 +52,13 @@ struct DataRun {
     RunReport run(const std::string& folder)
     {
         const CodePage cp = CodePage::cp932();
-        const EngineEnvironment env {cp, PathStyle::Windows, lister, WordSortCollator("ja_JP", cp),
-                                     [] { return dateTimeText("1999/03/31", {1999, 3, 31, 14, 7, 9}, LocaleClock {}); },
-                                     [this](const std::string& path, const EnoughRead&) {
-                                         const auto it = files.find(path);
-                                         if (it == files.end()) throw FileError("no such file");
-                                         return it->second;
-                                     }};
+        EngineEnvironment env {cp, PathStyle::Windows, lister, WordSortCollator("ja_JP", cp),
+                               [] { return dateTimeText("1999/03/31", {1999, 3, 31, 14, 7, 9}, LocaleClock {}); },
+                               [this](const std::string& path, const EnoughRead&) {
+                                   const auto it = files.find(path);
+                                   if (it == files.end()) throw FileError("no such file");
+                                   return it->second;
+                               }};
         return runLinkPage(host, env, folder, out.root(), fileList, htmlList);
     }
 };
@@ -78,7 +78,8 @@ EngineEnvironment onDiskEnvironment()
 // A run over a real tree, as the tool makes it on this machine.
 RunReport runOnDisk(test::RecordingHost& host, const std::string& folder, const std::string& outDir)
 {
-    return runLinkPage(host, onDiskEnvironment(), folder, outDir);
+    EngineEnvironment env = onDiskEnvironment();
+    return runLinkPage(host, env, folder, outDir);
 }
 
 // The part of a FileError's text that tells that the file, or with folderMissing a

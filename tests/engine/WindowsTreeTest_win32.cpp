@@ -33,7 +33,7 @@ std::string link(const std::string& path) { return "file:///" + ansi::replaceCha
 
 struct RealRun {
     test::RecordingHost host;
-    const EngineEnvironment env = windowsEnvironment();
+    EngineEnvironment env = windowsEnvironment();
     TStringList fileList;
     TStringList page;
 

@@ -1,0 +1,580 @@
+#include "FakeDirectoryLister.h"
+#include "FileAccess.h"
+#include "LinkPageRun.h"
+#include "ReadAhead.h"
+#include "RecordingHost.h"
+#include "TempTree.h"
+#include "ThreadCount.h"
+#include "UnicodeText.h"
+
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <thread>
+
+using namespace yoriyori;
+
+namespace {
+
+constexpr unsigned kWorkers = 4;
+
+// A delay of up to maxMicros that depends only on what is asked and the seed, so that a
+// run with read-ahead and one without wait alike for the same thing, from any thread.
+void jitter(const std::string& what, unsigned seed, unsigned maxMicros)
+{
+    if (maxMicros == 0) return;
+    const std::size_t h = std::hash<std::string> {}(what + '#' + std::to_string(seed));
+    std::this_thread::sleep_for(std::chrono::microseconds(h % maxMicros));
+}
+
+// A folder tree made up from a seed: folders with random files of every kind, some
+// named like pages, some that cannot be listed, and links back to an ancestor. Paths
+// are resolved name by name, so a path through a link leads where the link does.
+// Pages have titles of every shape; some cannot be read. Listings and reads wait a
+// random while, and every call is counted.
+class JitteredTree : public DirectoryLister {
+public:
+    static constexpr const char* kRoot = "/r/";
+
+    JitteredTree(unsigned seed, unsigned maxDelayMicros) : seed_(seed), maxDelay_(maxDelayMicros)
+    {
+        std::mt19937 random(seed);
+        grow(random, 0, kRoot, 0);
+    }
+
+    std::optional<DirectoryListing> list(const std::string& path) override
+    {
+        count(path);
+        jitter(path, seed_, maxDelay_);
+        const Folder* folder = resolve(path);
+        if (!folder || !folder->listable) return std::nullopt;
+        return folder->listing;
+    }
+
+    std::string read(const std::string& path, const EnoughRead& enough)
+    {
+        count(path);
+        jitter(path, seed_, maxDelay_);
+        const auto it = pages_.find(path);
+        if (it == pages_.end() || !it->second) throw FileError("cannot open " + path);
+        // Fed in chunks, as a file is read, until the watcher has enough.
+        const std::string& text = *it->second;
+        const std::size_t chunk = 1 + std::hash<std::string> {}(path) % 7;
+        for (std::size_t n = chunk; n < text.size(); n += chunk)
+            if (enough && enough(std::string_view(text).substr(0, n))) return text.substr(0, n);
+        if (enough) enough(text);
+        return text;
+    }
+
+    // How often each path was listed or read.
+    std::map<std::string, int> calls() const
+    {
+        const std::lock_guard lock(mutex_);
+        return calls_;
+    }
+    int callCount() const
+    {
+        const std::lock_guard lock(mutex_);
+        return total_;
+    }
+
+    // The threads that called the tree.
+    std::set<std::thread::id> callers() const
+    {
+        const std::lock_guard lock(mutex_);
+        return callers_;
+    }
+
+private:
+    struct Folder {
+        DirectoryListing listing;
+        std::map<std::string, std::size_t> subfolders; // name -> folder, links included
+        bool listable = true;
+    };
+
+    void grow(std::mt19937& random, std::size_t at, const std::string& path, int depth)
+    {
+        folders_.resize(std::max(folders_.size(), at + 1));
+        folders_[at].listing.identity = DirectoryIdentity {1, at + 1};
+        folders_[at].listable = depth == 0 || random() % 10 != 0;
+        ancestry_.push_back(at);
+        static const char* kExtensions[] = {"htm", "html", "HTML", "cgi", "jpg", "jpeg", "gif", "mid", "txt", "dat", "Txt"};
+        std::vector<DirectoryEntry> entries;
+        if (random() % 2) entries.push_back({".", true});
+        if (random() % 2) entries.push_back({"..", true});
+        for (int files = static_cast<int>(random() % 9); files > 0; --files) {
+            const std::string name = "f" + std::to_string(random() % 1000) + "." + kExtensions[random() % 11];
+            if (pages_.count(path + name)) continue;
+            entries.push_back({name, false});
+            pages_[path + name] = pageText(random);
+        }
+        const int subfolders = depth >= 5 ? 0 : depth == 0 ? 2 + static_cast<int>(random() % 4) : static_cast<int>(random() % 4);
+        for (int i = 0; i < subfolders; ++i) {
+            const bool linkBack = depth > 0 && random() % 6 == 0;
+            const std::string name = (random() % 5 == 0 ? "d" + std::to_string(i) + ".htm" : "d" + std::to_string(i));
+            entries.push_back({name, true});
+            if (linkBack) {
+                folders_[at].subfolders[name] = ancestry_[random() % ancestry_.size()];
+            } else {
+                const std::size_t child = folders_.size();
+                folders_[at].subfolders[name] = child;
+                grow(random, child, path + name + "/", depth + 1);
+            }
+        }
+        std::shuffle(entries.begin(), entries.end(), random);
+        folders_[at].listing.entries = std::move(entries);
+        ancestry_.pop_back();
+    }
+
+    static std::optional<std::string> pageText(std::mt19937& random)
+    {
+        switch (random() % 10) {
+        case 0: return std::nullopt; // cannot be read
+        case 1: return std::string("<html>\n<body>no title\n</body>\n");
+        case 2: return std::string("<title>Welcome to\nmy page</title>\nx\ny\nz\n");
+        case 3: return std::string("<TITLE>Upper/TITLE>\r\n\r\n");
+        case 4: return std::string("a\0<title>hidden</title>", 23);
+        case 5: return utf16Page("<title>wide " + std::to_string(random() % 100) + "</title>\nx\ny\nz\n");
+        case 6: {
+            // The declaration before the title, or after the lines that decide it.
+            const std::string declaration = "<meta charset=\"shift_jis\">\n";
+            const std::string title = "<title>" + encodeText(CodePage::cp932(), "日本の頁") + "</title>\nx\ny\nz\n";
+            const std::string padding(random() % 2000, 'y');
+            return random() % 2 ? declaration + title + padding : title + declaration + padding;
+        }
+        default: return "<head>\n<title>Page " + std::to_string(random() % 100) + "</title>\n" + std::string(random() % 300, 'x');
+        }
+    }
+
+    // A UTF-16LE page with its byte-order mark.
+    static std::string utf16Page(const std::string& ascii)
+    {
+        std::string page = "\xFF\xFE";
+        for (const char c : ascii) page += std::string {c, '\0'};
+        return page;
+    }
+
+    const Folder* resolve(const std::string& path) const
+    {
+        const std::string root = kRoot;
+        if (path.compare(0, root.size(), root) != 0) return nullptr;
+        std::size_t at = 0;
+        for (std::size_t from = root.size(); from < path.size();) {
+            const std::size_t slash = path.find('/', from);
+            if (slash == std::string::npos) return nullptr;
+            const auto it = folders_[at].subfolders.find(path.substr(from, slash - from));
+            if (it == folders_[at].subfolders.end()) return nullptr;
+            at = it->second;
+            from = slash + 1;
+        }
+        return &folders_[at];
+    }
+
+    void count(const std::string& path)
+    {
+        const std::lock_guard lock(mutex_);
+        ++calls_[path];
+        ++total_;
+        callers_.insert(std::this_thread::get_id());
+    }
+
+    const unsigned seed_;
+    const unsigned maxDelay_;
+    std::vector<Folder> folders_;
+    std::vector<std::size_t> ancestry_;
+    std::map<std::string, std::optional<std::string>> pages_;
+    mutable std::mutex mutex_;
+    std::map<std::string, int> calls_;
+    int total_ = 0;
+    std::set<std::thread::id> callers_;
+};
+
+// A fixed tree as data, each listing slowed by delay, counted, and failing for one path
+// with an exception, as when memory runs out.
+struct SlowLister : DirectoryLister {
+    test::FakeDirectoryLister tree;
+    std::chrono::microseconds delay {0};
+    std::string failing;
+    std::atomic<int> calls {0};
+
+    std::optional<DirectoryListing> list(const std::string& path) override
+    {
+        ++calls;
+        std::this_thread::sleep_for(delay);
+        if (path == failing) throw std::bad_alloc();
+        return tree.list(path);
+    }
+};
+
+// /w/ with count subfolders of one page each.
+std::shared_ptr<SlowLister> wideTree(int count)
+{
+    auto lister = std::make_shared<SlowLister>();
+    std::vector<std::string> entries {"top.htm"};
+    for (int i = 0; i < count; ++i) {
+        entries.push_back("d" + std::to_string(i) + "/");
+        lister->tree.add("/w/d" + std::to_string(i) + "/", {"p.htm"}, '/');
+    }
+    lister->tree.add("/w/", entries, '/');
+    return lister;
+}
+
+EngineEnvironment environmentOf(std::shared_ptr<DirectoryLister> lister, ReadFile readFile = {})
+{
+    return EngineEnvironment {CodePage::utf8(),           PathStyle::Posix, std::move(lister),
+                              WordSortCollator("en_US", CodePage::utf8()), [] { return std::string("1999/03/31"); },
+                              std::move(readFile)};
+}
+
+EngineEnvironment environmentOf(const std::shared_ptr<JitteredTree>& tree)
+{
+    return environmentOf(tree, [tree](const std::string& path, const EnoughRead& enough) { return tree->read(path, enough); });
+}
+
+// A host that writes everything the run asks of it and tells it into one log, so that
+// two runs can be compared call for call.
+class LoggingHost : public test::RecordingHost {
+public:
+    std::vector<std::string> log;
+    std::function<void(int)> onTitleQuestion; // told how many questions came before
+    std::function<void()> onTitleUnreadable;
+
+    KindSelection selectedKinds() override
+    {
+        log.push_back("kinds");
+        return RecordingHost::selectedKinds();
+    }
+    void processMessages() override
+    {
+        log.push_back("pump");
+        RecordingHost::processMessages();
+    }
+    void processMessagesWithoutInput() override
+    {
+        log.push_back("pump without input");
+        RecordingHost::processMessagesWithoutInput();
+    }
+    void folderWalked(const WalkCounts& soFar) override
+    {
+        log.push_back("walked " + std::to_string(soFar.folders) + " " + std::to_string(soFar.groups) + " " +
+                      std::to_string(soFar.files));
+        RecordingHost::folderWalked(soFar);
+    }
+    void pageWritingBegins() override
+    {
+        log.push_back("page");
+        RecordingHost::pageWritingBegins();
+    }
+    bool titlesWanted() override
+    {
+        if (onTitleQuestion) onTitleQuestion(titleQuestions_);
+        ++titleQuestions_;
+        log.push_back(titles ? "titles yes" : "titles no");
+        return titles;
+    }
+    void fileListed(const std::string& name) override
+    {
+        log.push_back("listed " + name);
+        RecordingHost::fileListed(name);
+    }
+    void titleUnreadable(const std::string& path, const std::string& reason) override
+    {
+        if (onTitleUnreadable) onTitleUnreadable();
+        log.push_back("unreadable " + path + ": " + reason);
+        RecordingHost::titleUnreadable(path, reason);
+    }
+    void pageSaved(const std::string& path) override
+    {
+        log.push_back("saved " + path);
+        RecordingHost::pageSaved(path);
+    }
+    void pageNotSaved(const std::string& path, const std::string& reason) override
+    {
+        log.push_back("not saved " + path + ": " + reason);
+        RecordingHost::pageNotSaved(path, reason);
+    }
+
+private:
+    int titleQuestions_ = 0;
+};
+
+std::vector<std::string> linesOf(const TStringList& list) { return {list.begin(), list.end()}; }
+
+struct RunResult {
+    std::vector<std::string> log;
+    std::vector<std::string> fileList;
+    std::string page;
+    std::vector<std::string> unreadableInReport;
+    WalkCounts counts; // folders, groups and links of the report
+    std::map<std::string, int> calls;
+    std::size_t callingThreads = 0;
+};
+
+// A whole run as the window makes it, reading ahead on the given workers, with the page
+// saved in outDir. The seed also decides when a kind box and the title box flip.
+RunResult runOnce(unsigned seed, unsigned workers, unsigned maxDelayMicros, const std::string& outDir)
+{
+    auto tree = std::make_shared<JitteredTree>(seed, maxDelayMicros);
+    EngineEnvironment env = environmentOf(tree);
+    env.readAheadWorkers = workers;
+    LoggingHost host;
+    std::mt19937 random(seed * 7919u);
+    host.kinds.html = true;
+    host.kinds.txt = random() % 2 == 0;
+    host.titles = random() % 3 != 0;
+    const int kindFlipAt = static_cast<int>(random() % 40);
+    host.onPump = [&host, kindFlipAt, seed] {
+        bool& kind = seed % 2 ? host.kinds.jpg : host.kinds.html;
+        if (host.pumpCalls == kindFlipAt) kind = !kind;
+    };
+    const int titleFlipAt = static_cast<int>(random() % 20);
+    host.onTitleQuestion = [&host, titleFlipAt](int asked) {
+        if (asked == titleFlipAt || asked == 2 * titleFlipAt + 5) host.titles = !host.titles;
+    };
+
+    TStringList fileList;
+    TStringList page;
+    const RunReport report = runLinkPage(host, env, JitteredTree::kRoot, outDir, fileList, page);
+    RunResult result;
+    result.log = host.log;
+    result.fileList = linesOf(fileList);
+    result.page = page.Text();
+    for (const UnreadableTitle& unreadable : report.unreadableTitles)
+        result.unreadableInReport.push_back(unreadable.path + ": " + unreadable.reason);
+    result.counts = {report.foldersWalked, report.groups, report.links};
+    result.calls = tree->calls();
+    result.callingThreads = tree->callers().size();
+    return result;
+}
+
+std::map<std::string, int> foldersListed(const std::map<std::string, int>& calls)
+{
+    std::map<std::string, int> folders;
+    for (const auto& [path, times] : calls)
+        if (path.back() == '/') folders[path] = times;
+    return folders;
+}
+
+} // namespace
+
+TEST(ReadAhead, TheRunIsTheSameAsWithoutItWhateverTheTiming)
+{
+    // Every seed makes another tree, other delays and other moments at which a kind box
+    // and the title box flip; the run must see, show, write and report exactly the same.
+    const test::TempTree out;
+    std::size_t runsReadAhead = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        const RunResult plain = runOnce(seed, 0, 0, out.root());
+        const RunResult ahead = runOnce(seed, kWorkers, 300, out.root());
+        ASSERT_EQ(ahead.fileList, plain.fileList) << "seed " << seed;
+        ASSERT_EQ(ahead.log, plain.log) << "seed " << seed;
+        ASSERT_EQ(ahead.page, plain.page) << "seed " << seed;
+        ASSERT_EQ(ahead.unreadableInReport, plain.unreadableInReport) << "seed " << seed;
+        ASSERT_EQ(ahead.counts, plain.counts) << "seed " << seed;
+        // Every folder is listed once and as often as without read-ahead, links back up
+        // the tree included: nothing is listed that the walk would not list.
+        ASSERT_EQ(foldersListed(ahead.calls), foldersListed(plain.calls)) << "seed " << seed;
+        ASSERT_EQ(plain.callingThreads, 1u) << "seed " << seed;
+        if (ahead.callingThreads > 1) ++runsReadAhead;
+    }
+    // The workers did the reading, not only the run's own thread.
+    EXPECT_GT(runsReadAhead, 50u);
+}
+
+TEST(ReadAhead, WithoutWorkersTheRunDoesEverythingOnItsOwnThread)
+{
+    auto tree = std::make_shared<JitteredTree>(3, 0);
+    EngineEnvironment env = environmentOf(tree);
+    env.readAheadWorkers = 0;
+    test::RecordingHost host;
+    host.kinds.html = true;
+    host.titles = true;
+    bool ownListerDuringRun = true;
+    host.onPump = [&] { ownListerDuringRun = ownListerDuringRun && env.lister == tree; };
+    const test::TempTree out;
+    const RunReport report = runLinkPage(host, env, JitteredTree::kRoot, out.root());
+    EXPECT_TRUE(report.saved());
+    EXPECT_TRUE(ownListerDuringRun);
+    EXPECT_EQ(tree->callers(), std::set<std::thread::id> {std::this_thread::get_id()});
+}
+
+TEST(ReadAhead, AKindBoxTickedDuringTheWalkCountsForTheFoldersBegunAfterIt)
+{
+    auto lister = std::make_shared<SlowLister>();
+    lister->delay = std::chrono::milliseconds(2);
+    lister->tree.add("/s/", {"a.jpg", "x.htm", "sub/"}, '/');
+    lister->tree.add("/s/sub/", {"b.jpg", "deeper/", "y.htm"}, '/');
+    lister->tree.add("/s/sub/deeper/", {"c.jpg"}, '/');
+    EngineEnvironment env = environmentOf(lister);
+    env.readAheadWorkers = kWorkers;
+    test::RecordingHost host;
+    host.kinds.html = true;
+    // The root's kinds are read before its first pump, while the workers list below it.
+    host.onPump = [&host] { host.kinds.jpg = true; };
+    const test::TempTree out;
+    TStringList fileList;
+    TStringList page;
+    runLinkPage(host, env, "/s/", out.root(), fileList, page);
+    EXPECT_EQ(linesOf(fileList), (std::vector<std::string> {"<hr>", "/s/x.htm", "<hr>", "/s/sub/b.jpg", "/s/sub/y.htm",
+                                                            "<hr>", "/s/sub/deeper/c.jpg", "<hr>"}));
+}
+
+TEST(ReadAhead, AnUnreadablePageIsToldOnceWhenTheWriterReachesIt)
+{
+    // Each read is slow, so the workers meet the bad page long before the writer does.
+    auto lister = std::make_shared<SlowLister>();
+    lister->tree.add("/p/", {"a.htm", "bad.htm", "c.htm", "d.jpg", "e.htm"}, '/');
+    std::atomic<int> reads {0};
+    EngineEnvironment env = environmentOf(lister, [&reads](const std::string& path, const EnoughRead&) {
+        ++reads;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (path == "/p/bad.htm") throw FileError("cannot open");
+        return "<title>" + path + "</title>\n";
+    });
+    env.readAheadWorkers = kWorkers;
+    LoggingHost host;
+    host.kinds.html = true;
+    host.kinds.jpg = true;
+    host.titles = true;
+    const test::TempTree out;
+    TStringList fileList;
+    TStringList page;
+    const RunReport report = runLinkPage(host, env, "/p/", out.root(), fileList, page);
+    std::vector<std::string> seen;
+    for (const std::string& event : host.log)
+        if (event.rfind("listed ", 0) == 0 || event.rfind("unreadable ", 0) == 0) seen.push_back(event);
+    EXPECT_EQ(seen, (std::vector<std::string> {"listed a.htm", "unreadable /p/bad.htm: cannot open", "listed bad.htm",
+                                               "listed c.htm", "listed d.jpg", "listed e.htm"}));
+    ASSERT_EQ(report.unreadableTitles.size(), 1u);
+    EXPECT_EQ(report.unreadableTitles[0].path, "/p/bad.htm");
+    EXPECT_EQ(report.unreadableTitles[0].reason, "cannot open");
+    EXPECT_NE(page.Text().find(">なし / bad.htm</a>"), std::string::npos);
+    EXPECT_NE(page.Text().find(">/p/e.htm / e.htm</a>"), std::string::npos);
+    // The picture is never opened.
+    EXPECT_EQ(reads, 4);
+}
+
+TEST(ReadAhead, ARunLeftByAnExceptionJoinsItsWorkersAndGivesTheEnvironmentBack)
+{
+    // The window is closed, say, with an error that nothing in the engine handles: once
+    // during the walk, once while the page is written and the heads are read ahead.
+    for (const bool inWalk : {true, false}) {
+        SCOPED_TRACE(inWalk ? "in the walk" : "in the page");
+        const auto lister = wideTree(1000);
+        std::atomic<int> reads {0};
+        EngineEnvironment env = environmentOf(lister, [&reads](const std::string&, const EnoughRead&) {
+            ++reads;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return std::string("<title>t</title>");
+        });
+        env.readAheadWorkers = kWorkers;
+        const test::TempTree out;
+        {
+            // A first run starts threads, so that what a runtime adds with the first one
+            // (ThreadSanitizer's own) is there before the count.
+            test::RecordingHost quiet;
+            quiet.kinds.html = true;
+            runLinkPage(quiet, env, "/w/", out.root());
+        }
+        const int threadsBefore = test::threadsOfThisProcess();
+        ASSERT_GT(threadsBefore, 0);
+        lister->calls = 0;
+        reads = 0;
+        lister->delay = std::chrono::milliseconds(inWalk ? 2 : 0);
+
+        struct ClosingHost : test::RecordingHost {
+            bool inWalk = true;
+            int linksWritten = 0;
+            void processMessages() override
+            {
+                RecordingHost::processMessages();
+                if (inWalk && pumpCalls == 10) throw std::runtime_error("closed");
+            }
+            void processMessagesWithoutInput() override
+            {
+                RecordingHost::processMessagesWithoutInput();
+                if (!inWalk && ++linksWritten == 10) throw std::runtime_error("closed");
+            }
+        } host;
+        host.inWalk = inWalk;
+        host.kinds.html = true;
+        host.titles = true;
+        EXPECT_THROW(runLinkPage(host, env, "/w/", out.root()), std::runtime_error);
+        EXPECT_EQ(test::threadsOfThisProcess(), threadsBefore);
+        EXPECT_EQ(env.lister, lister);
+        const int listed = lister->calls;
+        const int read = reads;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(lister->calls, listed);
+        EXPECT_EQ(reads, read);
+        // The workers were stopped, not let finish the tree or its pages.
+        if (inWalk) EXPECT_LT(listed, 1000);
+        else EXPECT_LT(read, 1000);
+        // The environment reads on the caller's thread again.
+        reads = 0;
+        env.readFile("/w/top.htm", {});
+        EXPECT_EQ(reads, 1);
+    }
+}
+
+TEST(ReadAhead, AListingThatFailsWithAnExceptionEndsTheWalkWhereItWouldWithout)
+{
+    auto run = [](unsigned workers) {
+        const auto lister = wideTree(50);
+        lister->failing = "/w/d30/";
+        EngineEnvironment env = environmentOf(lister);
+        env.readAheadWorkers = workers;
+        test::RecordingHost host;
+        host.kinds.html = true;
+        const test::TempTree out;
+        TStringList fileList;
+        TStringList page;
+        EXPECT_THROW(runLinkPage(host, env, "/w/", out.root(), fileList, page), std::bad_alloc);
+        return linesOf(fileList);
+    };
+    const std::vector<std::string> plain = run(0);
+    ASSERT_EQ(plain.size(), 2u + 2 * 30);
+    EXPECT_EQ(run(kWorkers), plain);
+}
+
+TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
+{
+    const int folders = 2 * static_cast<int>(ReadAhead::kListingsAhead + ReadAhead::kHeadsAhead);
+    const auto lister = wideTree(folders);
+    std::atomic<int> reads {0};
+    EngineEnvironment env = environmentOf(lister, [&reads](const std::string& path, const EnoughRead&) {
+        ++reads;
+        if (path == "/w/top.htm") throw FileError("cannot open");
+        return std::string("<title>t</title>");
+    });
+    env.readAheadWorkers = kWorkers;
+    LoggingHost host;
+    host.kinds.html = true;
+    host.titles = true;
+    // The run's thread stalls at its first pump, and where it is told that the first
+    // page cannot be read, while the workers read ahead as far as they may.
+    int listedAtStall = -1;
+    host.onPump = [&] {
+        if (listedAtStall >= 0) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        listedAtStall = lister->calls;
+    };
+    int readAtStall = -1;
+    host.onTitleUnreadable = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        readAtStall = reads;
+    };
+    const test::TempTree out;
+    runLinkPage(host, env, "/w/", out.root());
+    // The root listing itself, then what the workers may hold.
+    EXPECT_LE(listedAtStall, 1 + static_cast<int>(ReadAhead::kListingsAhead));
+    EXPECT_GT(listedAtStall, static_cast<int>(ReadAhead::kListingsAhead) / 2);
+    EXPECT_EQ(lister->calls, 1 + folders);
+    EXPECT_LE(readAtStall, 1 + static_cast<int>(ReadAhead::kHeadsAhead));
+    EXPECT_GT(readAtStall, static_cast<int>(ReadAhead::kHeadsAhead) / 2);
+    EXPECT_EQ(reads, 1 + folders);
+}
