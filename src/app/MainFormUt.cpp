@@ -1,10 +1,10 @@
 #include "MainFormUt.h"
 
-#include "AnsiString.h"
 #include "CurrentFolder.h"
 #include "DesignedMetrics.h"
 #include "Desktop.h"
 #include "FileCollector.h"
+#include "FolderChain.h"
 #include "LinkPageWriter.h"
 #include "TitleReader.h"
 #include "VerUt.h"
@@ -25,13 +25,6 @@ namespace {
 constexpr QPoint kDesignPosition(272, 111);
 constexpr int kDesignClientHeight = 325;
 
-std::string withSeparator(const CodePage& cp, PathStyle style, std::string folder)
-{
-    const char separator = separatorOf(style);
-    if (!ansi::endsWithChar(cp, folder, separator)) folder += separator;
-    return folder;
-}
-
 } // namespace
 
 TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
@@ -45,6 +38,7 @@ TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
 {
     ui->setupUi(this);
     fitDesignedFont(*this);
+    ui->DirectoryListBox1->setEnvironment(environment_);
     ui->DriveComboBox1->setDirList(ui->DirectoryListBox1);
     ui->G1->installEventFilter(this);
     ui->Help1->installEventFilter(this);
