@@ -14,8 +14,14 @@ jobs="${YORIYORI_QT_JOBS:-$(nproc)}"
 toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
 
 # Only Core, Gui, Widgets, Test and the Windows platform plugin; everything built in, so the
-# program is one exe that needs no Qt, zlib or compiler run-time DLLs beside it. The repacked
-# Debian source lacks wintab.h, hence no tablet events; the Windows plugin needs OpenGL.
+# program is one exe that needs no Qt or zlib DLLs beside it. The repacked Debian source lacks
+# wintab.h, hence no tablet events; the Windows plugin needs OpenGL. Fonts are drawn by the
+# system (GDI/DirectWrite), so FreeType is left out, and so is the Direct2D platform plugin.
+#
+# A project builds against it with the prefix's Qt toolchain, chained to its own:
+#   cmake -DCMAKE_TOOLCHAIN_FILE=<prefix>/lib/cmake/Qt6/qt.toolchain.cmake \
+#         -DQT_CHAINLOAD_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQT_HOST_PATH=/usr ...
+# and links its programs with -static, which also takes in the compiler's run-time.
 options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=OFF
@@ -25,7 +31,9 @@ options=(
   -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_tabletevent=OFF
   -DFEATURE_opengl=ON
-  -DFEATURE_openglwidgets=OFF
+  -DFEATURE_direct2d=OFF
+  -DFEATURE_freetype=OFF
+  -DFEATURE_jpeg=OFF
   -DFEATURE_concurrent=OFF
   -DFEATURE_dbus=OFF
   -DFEATURE_network=OFF
@@ -38,8 +46,6 @@ options=(
   -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_system_png=OFF
-  -DFEATURE_system_jpeg=OFF
-  -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF
 )
 hash="$( { printf '%s\n' "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)"

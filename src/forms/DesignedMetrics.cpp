@@ -1,5 +1,6 @@
 #include "DesignedMetrics.h"
 
+#include <QFont>
 #include <QFontInfo>
 #include <QWidget>
 
@@ -8,14 +9,20 @@ namespace yoriyori {
 namespace {
 
 constexpr qreal kStandInSpacingPercent = 90;
+const QString kStandInFamily = QStringLiteral("IPAPGothic");
 constexpr int kCheckBoxLabelSpacing = 3;
 
 } // namespace
 
+void substituteDesignedFont()
+{
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("MS PGothic"), kStandInFamily});
+}
+
 void fitDesignedFont(QWidget& form)
 {
     QFont font = form.font();
-    if (QFontInfo(font).family() == font.family()) return;
+    if (QFontInfo(font).family() != kStandInFamily) return;
     font.setLetterSpacing(QFont::PercentageSpacing, kStandInSpacingPercent);
     form.setFont(font);
 }
