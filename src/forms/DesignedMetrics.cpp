@@ -9,20 +9,22 @@ namespace yoriyori {
 namespace {
 
 constexpr qreal kStandInSpacingPercent = 90;
-const QString kStandInFamily = QStringLiteral("IPAPGothic");
+const QString kDesignedFamily = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kDesignedEnglishFamily = QStringLiteral("MS PGothic");
 constexpr int kCheckBoxLabelSpacing = 3;
 
 } // namespace
 
 void substituteDesignedFont()
 {
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("MS PGothic"), kStandInFamily});
+    QFont::insertSubstitutions(kDesignedFamily, {kDesignedEnglishFamily, QStringLiteral("IPAPGothic")});
 }
 
 void fitDesignedFont(QWidget& form)
 {
     QFont font = form.font();
-    if (QFontInfo(font).family() != kStandInFamily) return;
+    const QString shown = QFontInfo(font).family();
+    if (shown == kDesignedFamily || shown == kDesignedEnglishFamily) return;
     font.setLetterSpacing(QFont::PercentageSpacing, kStandInSpacingPercent);
     form.setFont(font);
 }

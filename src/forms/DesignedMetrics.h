@@ -11,8 +11,9 @@ namespace yoriyori {
 // altogether (Linux), IPAPGothic stands in for it. Call once the application exists.
 void substituteDesignedFont();
 
-// IPAPGothic's letters run about a tenth wider than the designed face's, so a form shown
-// in it gets slightly narrower letter spacing and the designed captions fit their boxes.
+// A stand-in's letters run wider than the designed face's (IPAPGothic's by about a tenth),
+// so a form shown in one gets slightly narrower letter spacing and the designed captions
+// fit their boxes.
 void fitDesignedFont(QWidget& form);
 
 // The desktop's own style with the small gap between a check box and its caption
