@@ -1,9 +1,8 @@
 // linkpage-bench: the engine's speed on generated trees, beside a plain readdir walk,
 // find, tree -H and a grep pipeline, in one run.
 #include "FileCollector.h"
-#include "LinkPageWriter.h"
+#include "LinkPageRun.h"
 #include "NullEngineHost.h"
-#include "TitleReader.h"
 #include "TreeGenerator.h"
 
 #include <algorithm>
@@ -69,14 +68,11 @@ int childMain(const std::string& mode, const std::string& tree, const std::strin
     const auto start = Clock::now();
     if (mode == "floor") {
         readdirWalk(tree + "/");
-    } else {
+    } else if (mode == "collect") {
         TStringList fileList;
         FileCollector(host, env).collect(tree + "/", fileList);
-        if (mode != "collect") {
-            TStringList htmlList;
-            TitleReader titles(host, env);
-            LinkPageWriter(host, env, titles).write(fileList, htmlList, out + "/");
-        }
+    } else {
+        runLinkPage(host, env, tree, out + "/");
     }
     std::printf("%.6f %.1f\n", secondsSince(start), peakMiBOfThisProcess());
     return 0;

@@ -4,7 +4,7 @@
 
 namespace yoriyori::bench {
 
-// A host without a window: HTML kind only, output "list.html", nothing shown.
+// A host without a window: HTML kind only, output "list.html", told nothing.
 class NullEngineHost : public EngineHost {
 public:
     explicit NullEngineHost(bool titles = false) : titles_(titles) {}
@@ -15,12 +15,16 @@ public:
         kinds.html = true;
         return kinds;
     }
-    void processMessages() override {}
     bool titlesWanted() override { return titles_; }
     std::string outputName() override { return "list.html"; }
-    void addFileName(const std::string&) override {}
-    void setShowListEnabled(bool) override {}
-    void showMessage(const std::string&) override {}
+    void processMessages() override {}
+    void processMessagesWithoutInput() override {}
+    void folderWalked(const WalkCounts&) override {}
+    void pageWritingBegins() override {}
+    void fileListed(const std::string&) override {}
+    void titleUnreadable(const std::string&, const std::string&) override {}
+    void pageSaved(const std::string&) override {}
+    void pageNotSaved(const std::string&, const std::string&) override {}
 
 private:
     bool titles_;

@@ -45,16 +45,22 @@ int main(int argc, char** argv)
     form.show();
     QApplication::processEvents();
 
+    // The walk as the window makes it: every pump lets the shown window handle its events.
+    struct PumpingHost : bench::NullEngineHost {
+        explicit PumpingHost(Desktop& desktop) : desktop_(desktop) {}
+        void processMessages() override { desktop_.processMessages(); }
+        void processMessagesWithoutInput() override { desktop_.processMessagesWithoutInput(); }
+        Desktop& desktop_;
+    };
     const EngineEnvironment env = EngineEnvironment::native();
     bench::NullEngineHost quiet;
-    const double without = medianSeconds([&] {
+    PumpingHost pumping(desktop);
+    const auto collect = [&](EngineHost& host) {
         TStringList fileList;
-        FileCollector(quiet, env).collect(tree, fileList);
-    });
-    const double with = medianSeconds([&] {
-        form.FileList->Clear();
-        form.SearchFiles(tree);
-    });
+        FileCollector(host, env).collect(tree, fileList);
+    };
+    const double without = medianSeconds([&] { collect(quiet); });
+    const double with = medianSeconds([&] { collect(pumping); });
     std::printf("collection without pump %.1f ms, with the window's pump %.1f ms\n", without * 1000, with * 1000);
     std::printf("%.3f\n", with / without);
     return 0;

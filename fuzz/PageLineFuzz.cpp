@@ -1,9 +1,9 @@
 // The directory line and the link line of any path and title: no "<" or "&" of the
 // file system's or the title's comes out as markup, and the link, decoded, gives back
 // the path.
+#include "AnsiString.h"
 #include "FuzzInput.h"
-#include "LinkPageWriter.h"
-#include "TitleReader.h"
+#include "LinkPageRun.h"
 
 #include <cstdlib>
 
@@ -13,13 +13,37 @@ namespace {
 
 class Host : public EngineHost {
 public:
-    KindSelection selectedKinds() override { return {}; }
-    void processMessages() override {}
+    KindSelection selectedKinds() override
+    {
+        KindSelection kinds;
+        kinds.html = true;
+        return kinds;
+    }
     bool titlesWanted() override { return true; }
     std::string outputName() override { return ""; } // the save fails: nothing is written
-    void addFileName(const std::string&) override {}
-    void setShowListEnabled(bool) override {}
-    void showMessage(const std::string&) override {}
+    void processMessages() override {}
+    void processMessagesWithoutInput() override {}
+    void folderWalked(const WalkCounts&) override {}
+    void pageWritingBegins() override {}
+    void fileListed(const std::string&) override {}
+    void titleUnreadable(const std::string&, const std::string&) override {}
+    void pageSaved(const std::string&) override {}
+    void pageNotSaved(const std::string&, const std::string&) override {}
+};
+
+// One folder holding one file.
+class OneFileLister : public DirectoryLister {
+public:
+    OneFileLister(std::string folder, std::string name) : folder_(std::move(folder)), name_(std::move(name)) {}
+    std::optional<DirectoryListing> list(const std::string& directoryPath) override
+    {
+        if (directoryPath != folder_) return std::nullopt;
+        return DirectoryListing {std::nullopt, {{name_, false}}};
+    }
+
+private:
+    std::string folder_;
+    std::string name_;
 };
 
 std::string withoutEntities(std::string_view text, bool onlyOurs)
@@ -80,16 +104,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The writer lower-cases the extension; keep every path eligible for a title.
     path += ".htm";
 
-    const EngineEnvironment env {cp, windows ? PathStyle::Windows : PathStyle::Posix, nullptr, WordSortCollator("", cp),
-                                 [] { return std::string("1999/03/31"); },
+    // The walk finds the path as the name of one file in its folder.
+    const PathStyle style = windows ? PathStyle::Windows : PathStyle::Posix;
+    const std::size_t cut = ansi::lastDelimiter(cp, path, std::string(1, separatorOf(style))) + 1;
+    const std::string folder = path.substr(0, cut);
+    const EngineEnvironment env {cp, style, std::make_shared<OneFileLister>(folder, path.substr(cut)),
+                                 WordSortCollator("", cp), [] { return std::string("1999/03/31"); },
                                  [&title](const std::string&, const EnoughRead&) { return "<title>" + title + "</title>"; }};
     Host host;
-    TitleReader titles(host, env);
     TStringList fileList;
-    fileList.Add("<hr>");
-    fileList.Add(path);
     TStringList page;
-    LinkPageWriter(host, env, titles).write(fileList, page, "/nonexistent-yoriyori-folder/");
+    const RunReport report = runLinkPage(host, env, folder, "/nonexistent-yoriyori-folder/", fileList, page);
+    if (report.links != 1 || report.saved() || fileList.Count() != 3 || fileList[1] != path) std::abort();
 
     const std::string& directoryLine = page[5];
     const std::string& link = page[7];

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libicu-dev libgtest-dev
 )
-packages+=(qt6-base-dev qt6-base-dev-tools libgl-dev fonts-ipafont-gothic xvfb xauth imagemagick tree)
+packages+=(qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev fonts-ipafont-gothic xdg-utils xvfb xauth imagemagick tree)
 packages+=("$@")
 if [ -n "${YORIYORI_FUZZ_PACKAGES:-}" ]; then
   packages+=(clang-14 libclang-rt-14-dev)

@@ -1,6 +1,7 @@
 #include "DirectoryListBox.h"
 
 #include "CurrentFolder.h"
+#include "DirectoryPath.h"
 #include "FolderChain.h"
 #include "QtText.h"
 #include "TStringList.h"
@@ -88,7 +89,7 @@ void DirectoryListBox::fill()
     QListWidgetItem* open = nullptr;
     for (const auto& [name, path] : folderChain(cp, style, directory_)) open = addFolder(openIcon, name, path, depth++);
 
-    const std::string parent = withSeparator(cp, style, directory_);
+    const std::string parent = directoryPath(cp, style, directory_);
     TStringList subfolders;
     if (const auto listing = environment_->lister->list(parent)) {
         for (const DirectoryEntry& entry : listing->entries)

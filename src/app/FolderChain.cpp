@@ -19,11 +19,4 @@ std::vector<ChainFolder> folderChain(const CodePage& cp, PathStyle style, const 
     return chain;
 }
 
-std::string withSeparator(const CodePage& cp, PathStyle style, std::string folder)
-{
-    const char separator = separatorOf(style);
-    if (!ansi::endsWithChar(cp, folder, separator)) folder += separator;
-    return folder;
-}
-
 } // namespace yoriyori

@@ -18,7 +18,4 @@ struct ChainFolder {
 // found character by character, so a CP932 trail byte 0x5C is part of its name.
 std::vector<ChainFolder> folderChain(const CodePage& cp, PathStyle style, const std::string& folder);
 
-// folder with exactly one trailing separator: a root keeps its own.
-std::string withSeparator(const CodePage& cp, PathStyle style, std::string folder);
-
 } // namespace yoriyori

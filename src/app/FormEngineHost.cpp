@@ -22,20 +22,38 @@ KindSelection FormEngineHost::selectedKinds()
     return kinds;
 }
 
-void FormEngineHost::processMessages() { desktop_.processMessages(); }
-
 bool FormEngineHost::titlesWanted() { return ui_.cbTitle->isChecked(); }
 
 std::string FormEngineHost::outputName() { return toCodePage(cp_, ui_.edFile->text()); }
 
-void FormEngineHost::addFileName(const std::string& name) { ui_.lbxFile->addItem(toQString(cp_, name)); }
+void FormEngineHost::processMessages() { desktop_.processMessages(); }
+
+void FormEngineHost::processMessagesWithoutInput() { desktop_.processMessagesWithoutInput(); }
+
+// The window's progress is its status text alone.
+void FormEngineHost::folderWalked(const WalkCounts&) {}
+
+void FormEngineHost::pageWritingBegins() { ui_.StatusBar1->showMessage(QStringLiteral("まだまだ働いています。まっててね。")); }
+
+void FormEngineHost::fileListed(const std::string& name) { ui_.lbxFile->addItem(toQString(cp_, name)); }
+
+void FormEngineHost::titleUnreadable(const std::string&, const std::string&)
+{
+    desktop_.showMessage("ファイルを開くことができませんでした。");
+}
+
+void FormEngineHost::pageSaved(const std::string&) { setShowListEnabled(true); }
+
+void FormEngineHost::pageNotSaved(const std::string&, const std::string&)
+{
+    desktop_.showMessage("ファイルのセーブができませんでした。");
+    setShowListEnabled(false);
+}
 
 void FormEngineHost::setShowListEnabled(bool enabled)
 {
     ui_.B1->setEnabled(enabled);
     ui_.bbtBrows->setEnabled(ui_.B1->isEnabled());
 }
-
-void FormEngineHost::showMessage(const std::string& text) { desktop_.showMessage(text); }
 
 } // namespace yoriyori

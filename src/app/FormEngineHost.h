@@ -11,19 +11,27 @@ namespace yoriyori {
 
 class Desktop;
 
-// The engine's view of the main window: the kind and title boxes, the output name,
-// the file list box and the Show-list pair, with the desktop's messages and pump.
+// The main window as a run's host: the run's questions are answered from the kind
+// and title boxes and the output name, and what it tells is shown in the status bar,
+// the file list box, the Show-list pair and the plain message box.
 class FormEngineHost : public EngineHost {
 public:
     FormEngineHost(Ui::TForm1& ui, Desktop& desktop, const CodePage& cp);
 
     KindSelection selectedKinds() override;
-    void processMessages() override;
     bool titlesWanted() override;
     std::string outputName() override;
-    void addFileName(const std::string& name) override;
-    void setShowListEnabled(bool enabled) override;
-    void showMessage(const std::string& text) override;
+    void processMessages() override;
+    void processMessagesWithoutInput() override;
+    void folderWalked(const WalkCounts& soFar) override;
+    void pageWritingBegins() override;
+    void fileListed(const std::string& name) override;
+    void titleUnreadable(const std::string& path, const std::string& reason) override;
+    void pageSaved(const std::string& path) override;
+    void pageNotSaved(const std::string& path, const std::string& reason) override;
+
+    // The Show-list pair: the button takes the state of the menu item.
+    void setShowListEnabled(bool enabled);
 
 private:
     Ui::TForm1& ui_;

@@ -3,10 +3,8 @@
 #include "CurrentFolder.h"
 #include "DesignedMetrics.h"
 #include "Desktop.h"
-#include "FileCollector.h"
-#include "FolderChain.h"
-#include "LinkPageWriter.h"
-#include "TitleReader.h"
+#include "DirectoryPath.h"
+#include "LinkPageRun.h"
 #include "VerUt.h"
 #include "YoriyoriApplication.h"
 #include "ui_MainForm.h"
@@ -45,7 +43,7 @@ TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
     move(kDesignPosition);
     resize(width(), kDesignClientHeight + ui->MainMenu1->sizeHint().height());
 
-    OutDir = withSeparator(environment_.codePage, environment_.pathStyle, currentFolder());
+    OutDir = directoryPath(environment_.codePage, environment_.pathStyle, currentFolder());
     host_.setShowListEnabled(isExistingFile(OutDir + host_.outputName()));
     ui->StatusBar1->showMessage(QStringLiteral("ディレクトリを選んでね。"));
 }
@@ -58,24 +56,9 @@ void TForm1::FormDestroy()
     HtmlList.reset();
 }
 
-void TForm1::SearchFiles(const std::string& dir) { FileCollector(host_, environment_).collect(dir, *FileList); }
-
-void TForm1::MakeHtml(TStringList& list)
-{
-    TitleReader titles(host_, environment_);
-    LinkPageWriter(host_, environment_, titles).write(list, *HtmlList, OutDir);
-}
-
-std::string TForm1::GetTitle(const std::string& path) { return TitleReader(host_, environment_).read(path); }
-
 void TForm1::ShellOpen(const std::string& name)
 {
     if (!desktop_.open(name)) desktop_.showMessage("実行できませんでした。");
-}
-
-std::string TForm1::chosenDirectory() const
-{
-    return withSeparator(environment_.codePage, environment_.pathStyle, ui->DirectoryListBox1->Directory());
 }
 
 void TForm1::bbtStratClick()
@@ -86,12 +69,10 @@ void TForm1::bbtStratClick()
     }
     const RunScope run(*this);
     ui->lbxFile->clear();
-    FileList->Clear();
-    const std::string directory = chosenDirectory();
     ui->StatusBar1->showMessage(QStringLiteral("がんばって働いています。まっててね。"));
-    SearchFiles(directory);
-    ui->StatusBar1->showMessage(QStringLiteral("まだまだ働いています。まっててね。"));
-    MakeHtml(*FileList);
+    // The host shows the run as it goes: the second status text, the listed names,
+    // the messages and the Show-list pair.
+    runLinkPage(host_, environment_, ui->DirectoryListBox1->Directory(), OutDir, *FileList, *HtmlList);
     ui->StatusBar1->showMessage(QString());
     desktop_.beep();
 }

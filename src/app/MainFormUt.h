@@ -25,9 +25,6 @@ public:
     TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner = nullptr);
     ~TForm1() override;
 
-    void SearchFiles(const std::string& dir);
-    void MakeHtml(TStringList& list);
-    std::string GetTitle(const std::string& path);
     void ShellOpen(const std::string& name);
 
     std::unique_ptr<TStringList> FileList;
@@ -60,7 +57,6 @@ private:
     };
 
     void FormDestroy();
-    std::string chosenDirectory() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     Desktop& desktop_;

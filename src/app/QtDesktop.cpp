@@ -1,20 +1,32 @@
 #include "QtDesktop.h"
 
+#include "CurrentFolder.h"
 #include "HelpViewer.h"
 #include "ShellOpen.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QUrl>
+#include <string_view>
 
 namespace yoriyori {
 
 namespace {
 
 constexpr qint64 kDispatchIntervalMs = 5;
+
+// An existing file (not a folder) whose name ends in ".hlp", in any case.
+bool isHelpFile(const std::string& name)
+{
+    constexpr std::string_view kExtension = ".hlp";
+    if (name.size() < kExtension.size()) return false;
+    const std::string_view tail = std::string_view(name).substr(name.size() - kExtension.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const char c = tail[i] >= 'A' && tail[i] <= 'Z' ? static_cast<char>(tail[i] - 'A' + 'a') : tail[i];
+        if (c != kExtension[i]) return false;
+    }
+    return isExistingFile(name);
+}
 
 } // namespace
 
@@ -29,30 +41,27 @@ void QtDesktop::showMessage(const std::string& text)
 
 void QtDesktop::beep() { QApplication::beep(); }
 
-void QtDesktop::processMessages()
+void QtDesktop::processMessages() { dispatch(QEventLoop::AllEvents); }
+
+void QtDesktop::processMessagesWithoutInput() { dispatch(QEventLoop::ExcludeUserInputEvents); }
+
+void QtDesktop::dispatch(QEventLoop::ProcessEventsFlags flags)
 {
     if (sinceDispatch_.isValid() && sinceDispatch_.elapsed() < kDispatchIntervalMs) return;
-    QApplication::processEvents();
+    QApplication::processEvents(flags);
     sinceDispatch_.start();
 }
 
 bool QtDesktop::open(const std::string& name)
 {
-#ifdef _WIN32
-    return shellExecuteOpen(name);
-#else
-    switch (openRouteOf(name)) {
-    case OpenRoute::Missing:
-        return false;
-    case OpenRoute::HelpViewer:
+    if (isHelpFile(name)) {
         showHelp(name);
         return true;
-    case OpenRoute::DefaultProgram:
-        break;
     }
-    const QString path = QFileInfo(QFile::decodeName(QByteArray::fromStdString(name))).absoluteFilePath();
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-#endif
+    if (!awaited_.insert(name).second) return true;
+    const bool opened = openWithDefaultProgram(name, [this] { processMessages(); });
+    awaited_.erase(name);
+    return opened;
 }
 
 void QtDesktop::showHelp(const std::string& helpFile)

@@ -3,7 +3,10 @@
 #include "Desktop.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QString>
+#include <set>
+#include <string>
 
 namespace yoriyori {
 
@@ -18,14 +21,21 @@ public:
     // Skips the dispatch when it ran less than 5 ms ago, so that a walk over a million
     // entries does not spend its time asking an empty queue; a person cannot tell.
     void processMessages() override;
-    // POSIX: a missing name fails, a help file goes to the tool's help viewer and
-    // anything else to the desktop's default program. Windows: the shell.
+    // The same cadence, with user input held back.
+    void processMessagesWithoutInput() override;
+    // A help file goes to the tool's own help viewer, anything else to the system's
+    // default program, with the window answering while the outcome is awaited. A
+    // request for a name whose request is still awaited starts nothing and returns
+    // true: the awaited one reports the outcome.
     bool open(const std::string& name) override;
     void showHelp(const std::string& helpFile) override;
 
 private:
+    void dispatch(QEventLoop::ProcessEventsFlags flags);
+
     QString title_;
     QElapsedTimer sinceDispatch_;
+    std::set<std::string> awaited_;
 };
 
 } // namespace yoriyori

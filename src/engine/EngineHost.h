@@ -2,31 +2,58 @@
 
 #include "KindFilter.h"
 
+#include <cstddef>
 #include <string>
 
 namespace yoriyori {
 
-// What the engine reads from the main window and does to it. The window implements
-// it on its widgets; tests implement it to watch and steer a run.
+// How far a walk has come: the folders it has read, the groups and the files it has
+// collected.
+struct WalkCounts {
+    std::size_t folders = 0;
+    std::size_t groups = 0;
+    std::size_t files = 0;
+
+    bool operator==(const WalkCounts&) const = default;
+};
+
+// The front end a run works for: it answers the run's questions when the run reaches
+// them, so a choice changed during a run applies to the rest of it, and it is told
+// what happens. The window answers from its boxes and shows what it is told in its
+// widgets and message boxes; the command line answers from its arguments and writes
+// to its streams.
 class EngineHost {
 public:
     virtual ~EngineHost() = default;
 
-    // The ticked kind boxes, read afresh for every directory the walk enters.
+    // The kinds to collect, asked afresh for every folder the walk enters.
     virtual KindSelection selectedKinds() = 0;
-    // Lets the window handle its pending messages; the walk calls it often.
-    virtual void processMessages() = 0;
-
-    // Whether the title box is ticked, read for each file eligible for a title.
+    // Whether titles are wanted, asked for each file eligible for a title.
     virtual bool titlesWanted() = 0;
-    // The output name as typed, in code-page bytes, read once when the page is saved.
+    // The output name in code-page bytes, asked once, when the page is saved.
     virtual std::string outputName() = 0;
-    // Appends a written file's name (code-page bytes) to the file list box.
-    virtual void addFileName(const std::string& name) = 0;
-    // The Show-list pair, enabled after a saved page, disabled after a failed save.
-    virtual void setShowListEnabled(bool enabled) = 0;
-    // A message in the plain modal message box; the text is UTF-8.
-    virtual void showMessage(const std::string& text) = 0;
+
+    // Lets the front end handle what is pending (the window paints and answers); the
+    // walk calls it after every matching file, every listed entry and every folder.
+    virtual void processMessages() = 0;
+    // Lets the front end repaint and answer the system while the page is written, but
+    // handle no user input: that waits until the run has ended. The writer calls it
+    // after every link.
+    virtual void processMessagesWithoutInput() = 0;
+
+    // A folder's entries were read and its own files collected.
+    virtual void folderWalked(const WalkCounts& soFar) = 0;
+    // The walk is over; the page is being written.
+    virtual void pageWritingBegins() = 0;
+    // A file got its link in the page; the name is in code-page bytes.
+    virtual void fileListed(const std::string& name) = 0;
+    // A file's title could not be read: its link carries "なし". The reason is the
+    // system's, for logs and the command line; the window shows its own message.
+    virtual void titleUnreadable(const std::string& path, const std::string& reason) = 0;
+    // The page was saved at path.
+    virtual void pageSaved(const std::string& path) = 0;
+    // The page could not be saved at path; an existing page there is left as it was.
+    virtual void pageNotSaved(const std::string& path, const std::string& reason) = 0;
 };
 
 } // namespace yoriyori

@@ -1,12 +1,12 @@
 #include "FileCollector.h"
 
+#include "GroupMarker.h"
+
 #include <algorithm>
 
 namespace yoriyori {
 
 namespace {
-
-const std::string kGroupMarker = "<hr>";
 
 bool isSelfOrParent(const std::string& name) { return name == "." || name == ".."; }
 
@@ -17,10 +17,12 @@ FileCollector::FileCollector(EngineHost& host, const EngineEnvironment& environm
 {
 }
 
-void FileCollector::collect(const std::string& directory, TStringList& fileList)
+WalkCounts FileCollector::collect(const std::string& directory, TStringList& fileList)
 {
     descent_.clear();
+    counts_ = {};
     walk(directory, fileList);
+    return counts_;
 }
 
 bool FileCollector::isOnDescent(const DirectoryIdentity& identity) const
@@ -46,10 +48,14 @@ void FileCollector::walk(const std::string& directory, TStringList& fileList)
             host_.processMessages();
         }
         if (matches.Count() > 0) {
-            fileList.Add(kGroupMarker);
+            fileList.Add(std::string(kGroupMarker));
             matches.Sort(environment_.collator);
             for (const std::string& name : matches) fileList.Add(directory + name);
+            ++counts_.groups;
+            counts_.files += static_cast<std::size_t>(matches.Count());
         }
+        ++counts_.folders;
+        host_.folderWalked(counts_);
 
         if (listing->identity) descent_.push_back(*listing->identity);
         const char separator = separatorOf(environment_.pathStyle);

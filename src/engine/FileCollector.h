@@ -18,8 +18,9 @@ class FileCollector {
 public:
     FileCollector(EngineHost& host, const EngineEnvironment& environment);
 
-    // directory ends in the path style's separator.
-    void collect(const std::string& directory, TStringList& fileList);
+    // directory ends in the path style's separator. Tells the host of every folder
+    // walked, and gives what the walk counted.
+    WalkCounts collect(const std::string& directory, TStringList& fileList);
 
 private:
     void walk(const std::string& directory, TStringList& fileList);
@@ -28,6 +29,7 @@ private:
     EngineHost& host_;
     const EngineEnvironment& environment_;
     std::vector<DirectoryIdentity> descent_;
+    WalkCounts counts_;
 };
 
 } // namespace yoriyori

@@ -1,6 +1,7 @@
 #include "LinkPageWriter.h"
 
 #include "AnsiString.h"
+#include "GroupMarker.h"
 #include "PageText.h"
 #include "TitleReader.h"
 #include "UnicodeText.h"
@@ -11,8 +12,6 @@
 namespace yoriyori {
 
 namespace {
-
-const std::string kMarker = "<hr>";
 
 // Extensions that never get a title, whatever the collection let in.
 constexpr std::array<std::string_view, 5> kUntitledExtensions {".mid", ".jpg", ".jpeg", ".gif", ".txt"};
@@ -31,11 +30,11 @@ LinkPageWriter::LinkPageWriter(EngineHost& host, const EngineEnvironment& enviro
 {
 }
 
-void LinkPageWriter::write(TStringList& fileList, TStringList& htmlList, const std::string& outDir)
+std::size_t LinkPageWriter::render(TStringList& fileList, TStringList& htmlList)
 {
     const CodePage& cp = environment_.codePage;
     htmlList.Clear();
-    fileList.Add(kMarker);
+    fileList.Add(std::string(kGroupMarker));
 
     htmlList.Add("<html><head><title>KIMRO</title></head>");
     htmlList.Add(R"(<body bgcolor="#fffff0" text="#000000" link="#1100FF" vlink="#6600FF">)");
@@ -43,10 +42,11 @@ void LinkPageWriter::write(TStringList& fileList, TStringList& htmlList, const s
     htmlList.Add(encodeText(cp, "<p>作成日時：" + environment_.dateTimeText() + "</p>"));
 
     bool groupStart = false;
+    std::size_t links = 0;
     for (int i = 0; i < fileList.Count(); ++i) {
         const std::string& line = fileList[i];
-        if (line == kMarker) {
-            htmlList.Add(kMarker);
+        if (line == kGroupMarker) {
+            htmlList.Add(std::string(kGroupMarker));
             groupStart = true;
         } else {
             if (groupStart) {
@@ -54,12 +54,15 @@ void LinkPageWriter::write(TStringList& fileList, TStringList& htmlList, const s
                 htmlList.Add("<ul>");
             }
             htmlList.Add(linkLine(line));
+            // Reading titles can take long; the window keeps painting meanwhile.
+            host_.processMessagesWithoutInput();
+            ++links;
             groupStart = false;
         }
-        if (i + 1 < fileList.Count() && fileList[i + 1] == kMarker) htmlList.Add("</ul>");
+        if (i + 1 < fileList.Count() && fileList[i + 1] == kGroupMarker) htmlList.Add("</ul>");
     }
     htmlList.Add("</body></html>");
-    save(htmlList, outDir);
+    return links;
 }
 
 std::string LinkPageWriter::directoryLine(const std::string& path) const
@@ -97,23 +100,11 @@ std::string LinkPageWriter::linkLine(const std::string& path)
     const std::string name = ansi::fileName(cp, path, delimiters);
     page_text::appendEscaped(line, cp, name);
     line += "</a>";
-    host_.addFileName(name);
+    host_.fileListed(name);
     // On Windows every backslash of the line, in the path, the title and the name
     // alike, becomes a slash; POSIX paths already use slashes.
     if (style == PathStyle::Windows) line = ansi::replaceChar(cp, line, '\\', '/');
     return line;
-}
-
-void LinkPageWriter::save(const TStringList& htmlList, const std::string& outDir)
-{
-    bool saved = false;
-    try {
-        htmlList.SaveToFile(outDir + host_.outputName());
-        saved = true;
-    } catch (...) {
-        host_.showMessage("ファイルのセーブができませんでした。");
-    }
-    host_.setShowListEnabled(saved);
 }
 
 } // namespace yoriyori

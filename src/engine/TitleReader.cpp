@@ -3,6 +3,8 @@
 #include "AnsiString.h"
 #include "UnicodeText.h"
 
+#include <exception>
+
 namespace yoriyori {
 
 namespace {
@@ -57,8 +59,8 @@ std::string TitleReader::read(const std::string& path)
             environment_.readFile(path, [&](std::string_view soFar) { return decision.decidedBy(soFar); });
         // Only the lines up to the decision are split; a whole-file reader may give more.
         lines.SetText(std::string_view(text).substr(0, decision.decidingLength()));
-    } catch (...) {
-        host_.showMessage("ファイルを開くことができませんでした。");
+    } catch (const std::exception& e) {
+        host_.titleUnreadable(path, e.what());
     }
     return titleOfLines(lines, environment_.codePage);
 }

@@ -18,7 +18,7 @@ public:
     TitleReader(EngineHost& host, const EngineEnvironment& environment);
 
     // GetTitle: the title of the file at path, or "なし" when it has none or cannot be
-    // read; an unreadable file also costs one message box.
+    // read; the host is told of each file that cannot be read.
     std::string read(const std::string& path);
 
     // The title of text already split into lines.

@@ -20,6 +20,9 @@ public:
     virtual void beep() = 0;
     // Lets the application handle its pending messages, then returns.
     virtual void processMessages() = 0;
+    // The same, but user input stays queued until a later processMessages or the
+    // event loop: the window paints and answers the system, and no handler runs.
+    virtual void processMessagesWithoutInput() = 0;
     // One "open" request for a name, as the shell carries it out: the program that
     // the desktop associates with the file opens it. False when that failed.
     virtual bool open(const std::string& name) = 0;

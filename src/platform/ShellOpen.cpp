@@ -1,54 +1,100 @@
 #include "ShellOpen.h"
 
 #ifdef _WIN32
+#include "ShellOpenRequest_win32.h"
+
 #include <cstring>
-#include <windows.h>
-#include <shellapi.h>
 #else
+#include "CurrentFolder.h"
+
+#include <cerrno>
+#include <chrono>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
 #endif
 
 namespace yoriyori {
 
-#ifndef _WIN32
+#ifdef _WIN32
+
+ShellOpenRequest::ShellOpenRequest(const std::string& name)
+{
+    std::memcpy(file, name.data(), name.size());
+    ZeroMemory(&record, sizeof record);
+    record.cbSize = sizeof record; // 60 in a 32-bit process
+    record.lpVerb = "open";
+    record.lpFile = file;
+    record.lpParameters = parameters;
+    record.nShow = SW_SHOWDEFAULT;
+}
+
+bool openWithDefaultProgram(const std::string& name, const std::function<void()>& /*whileWaiting*/)
+{
+    if (name.size() >= ShellOpenRequest::kBufferSize) return false;
+    ShellOpenRequest request(name);
+    return ShellExecuteExA(&request.record) != FALSE;
+}
+
+#else
+
 namespace {
 
-bool isHelpFileName(const std::string& name)
+constexpr const char* kOpener = "xdg-open";
+constexpr std::chrono::seconds kVerdictBound {3};
+constexpr std::chrono::milliseconds kPollInterval {10};
+
+bool namesSomething(const std::string& name)
 {
-    if (name.size() < 4) return false;
-    std::string ext = name.substr(name.size() - 4);
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return ext == ".hlp";
+    struct stat st {};
+    return !name.empty() && ::stat(name.c_str(), &st) == 0;
+}
+
+// An absolute path never reads as one of the opener's options or as a URL.
+std::string absolutePath(const std::string& name)
+{
+    if (name.front() == '/') return name;
+    std::string folder = currentFolder();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder + name;
+}
+
+// Reaps an opener that outlived the wait once it ends, so it leaves no zombie.
+void reapWhenItEnds(pid_t opener)
+{
+    std::thread([opener] { ::waitpid(opener, nullptr, 0); }).detach();
 }
 
 } // namespace
 
-OpenRoute openRouteOf(const std::string& name)
+bool openWithDefaultProgram(const std::string& name, const std::function<void()>& whileWaiting)
 {
-    struct stat st {};
-    if (name.empty() || ::stat(name.c_str(), &st) != 0) return OpenRoute::Missing;
-    if (isHelpFileName(name) && !S_ISDIR(st.st_mode)) return OpenRoute::HelpViewer;
-    return OpenRoute::DefaultProgram;
-}
-#else
-bool shellExecuteOpen(const std::string& name)
-{
-    constexpr std::size_t kBufferSize = 256;
-    if (name.size() >= kBufferSize) return false;
-    char file[kBufferSize] = {};
-    char parameters[kBufferSize] = {};
-    std::memcpy(file, name.data(), name.size());
+    if (!namesSomething(name)) return false;
+    std::string path = absolutePath(name);
+    std::string opener = kOpener;
+    char* arguments[] = {opener.data(), path.data(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, kOpener, nullptr, nullptr, arguments, environ) != 0) return false;
 
-    SHELLEXECUTEINFOA request;
-    ZeroMemory(&request, sizeof request);
-    request.cbSize = sizeof request; // 60 in a 32-bit process
-    request.lpVerb = "open";
-    request.lpFile = file;
-    request.lpParameters = parameters;
-    request.nShow = SW_SHOWDEFAULT;
-    return ShellExecuteExA(&request) != FALSE;
+    const auto deadline = std::chrono::steady_clock::now() + kVerdictBound;
+    for (;;) {
+        int status = 0;
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        // Someone else reaped it (SIGCHLD ignored): it was started, its verdict is lost.
+        if (ended < 0 && errno == ECHILD) return true;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            reapWhenItEnds(pid);
+            return true;
+        }
+        if (whileWaiting) whileWaiting();
+        std::this_thread::sleep_for(kPollInterval);
+    }
 }
+
 #endif
 
 } // namespace yoriyori

@@ -1,22 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace yoriyori {
 
-#ifndef _WIN32
-// How an "open" request for a name is carried out where there is no Windows shell.
-enum class OpenRoute {
-    Missing,        // the name names nothing: the request fails
-    HelpViewer,     // a help file (".hlp", any case): the tool's own help viewer
-    DefaultProgram, // anything else: the desktop's default program for it
-};
-
-OpenRoute openRouteOf(const std::string& name);
-#else
-// ShellExecuteExA with the verb "open" and no owner window, relative names resolved
-// from the current folder. A name longer than the request's 255-byte buffer fails.
-bool shellExecuteOpen(const std::string& name);
-#endif
+// One "open" request for a name: the program that the system associates with the
+// file's kind opens it; a relative name is taken from the current folder. False when
+// the request failed. While the outcome is awaited, whileWaiting is called again and
+// again, so that the caller's window keeps answering.
+//
+// Windows: one ShellExecuteExA call with the verb "open" and no flags, so the shell
+// shows its own error box; nothing is awaited. A name longer than the request's
+// 255-byte buffer fails.
+// POSIX: a name that names nothing fails. Otherwise the desktop's opener (xdg-open,
+// found on PATH) is started for the file and its exit status awaited for a few
+// seconds: zero is opened, anything else failed, still running after that is opened
+// (some openers stay until the program they started ends). An opener that cannot be
+// started fails.
+bool openWithDefaultProgram(const std::string& name, const std::function<void()>& whileWaiting);
 
 } // namespace yoriyori

@@ -128,23 +128,19 @@ void FolderPickerTest::chainRunsFromTheRootInEitherPathStyle()
         PathStyle style;
         std::string folder;
         Chain chain;
-        std::string withSeparator;
     } cases[] = {
-        {PathStyle::Posix, "/", {{"/", "/"}}, "/"},
-        {PathStyle::Posix, "/a/b c", {{"/", "/"}, {"a", "/a"}, {"b c", "/a/b c"}}, "/a/b c/"},
-        {PathStyle::Windows, "C:\\", {{"C:\\", "C:\\"}}, "C:\\"},
+        {PathStyle::Posix, "/", {{"/", "/"}}},
+        {PathStyle::Posix, "/a/b c", {{"/", "/"}, {"a", "/a"}, {"b c", "/a/b c"}}},
+        {PathStyle::Windows, "C:\\", {{"C:\\", "C:\\"}}},
         {PathStyle::Windows, "C:\\site\\\x83\x5c",
-         {{"C:\\", "C:\\"}, {"site", "C:\\site"}, {"\x83\x5c", "C:\\site\\\x83\x5c"}},
-         "C:\\site\\\x83\x5c\\"},
-        {PathStyle::Windows, "D:\\\x95\x5c\\x", {{"D:\\", "D:\\"}, {"\x95\x5c", "D:\\\x95\x5c"}, {"x", "D:\\\x95\x5c\\x"}},
-         "D:\\\x95\x5c\\x\\"},
+         {{"C:\\", "C:\\"}, {"site", "C:\\site"}, {"\x83\x5c", "C:\\site\\\x83\x5c"}}},
+        {PathStyle::Windows, "D:\\\x95\x5c\\x", {{"D:\\", "D:\\"}, {"\x95\x5c", "D:\\\x95\x5c"}, {"x", "D:\\\x95\x5c\\x"}}},
     };
     const CodePage cp932 = CodePage::cp932();
     for (const auto& c : cases) {
         Chain chain;
         for (const ChainFolder& folder : folderChain(cp932, c.style, c.folder)) chain.emplace_back(folder.name, folder.path);
         QCOMPARE(chain, c.chain);
-        QCOMPARE(withSeparator(cp932, c.style, c.folder), c.withSeparator);
     }
 }
 

@@ -3,7 +3,10 @@
 
 #include <QStatusTipEvent>
 #include <QTimer>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using namespace yoriyori;
 using test::Started;
@@ -23,9 +26,11 @@ private slots:
     void aBlankNameRuns();
     void runWritesThePageIntoTheStartFolder();
     void failedSaveLeavesShowListDisabled();
+    void eachUnreadableTitleCostsOneMessage();
     void kindTickedDuringARunChangesOnlyLaterFolders();
     void secondRunClearsTheFirst();
     void exitDuringARunSavesThePageThenEnds();
+    void windowPaintsWhileThePageIsWrittenAndHandlesInputAfterwards();
     void chosenFolderGetsOneTrailingSeparator();
     void escapedExceptionIsShownAndTheProgramGoesOn();
 };
@@ -135,6 +140,25 @@ void MainFormTest::failedSaveLeavesShowListDisabled()
     QCOMPARE(s.form->cursor().shape(), Qt::ArrowCursor);
 }
 
+void MainFormTest::eachUnreadableTitleCostsOneMessage()
+{
+    Started s([](test::TempTree& tree) {
+        tree.file("site/a.htm", "<title>A</title>");
+        tree.folder("site/b.htm");
+        tree.folder("site/c.htm");
+    });
+    s.open(s.tree.path("site"));
+    s.box("cbTitle")->setChecked(true);
+    s.generate();
+    QCOMPARE(s.desktop.messages, std::vector<std::string>(2, "ファイルを開くことができませんでした。"));
+    const std::string page = s.tree.read("list.html");
+    QVERIFY(page.find(">A / a.htm</a>") != std::string::npos);
+    QVERIFY(page.find(">なし / c.htm</a>") != std::string::npos);
+    QCOMPARE(s.listedNames(), QStringList({"a.htm", "b.htm", "c.htm"}));
+    QVERIFY(s.showListEnabled());
+    QCOMPARE(s.desktop.beeps, 1);
+}
+
 void MainFormTest::kindTickedDuringARunChangesOnlyLaterFolders()
 {
     Started s([](test::TempTree& tree) {
@@ -181,6 +205,84 @@ void MainFormTest::exitDuringARunSavesThePageThenEnds()
     QVERIFY(s.tree.read("list.html").find(">a.htm</a>") != std::string::npos);
     QCOMPARE(s.desktop.beeps, 1);
     QVERIFY(!s.form->isVisible());
+}
+
+namespace {
+
+// Counts the paint events of a widget and remembers the status text at the last one.
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(QStatusBar* bar) : bar_(bar) { bar->installEventFilter(this); }
+    int paints = 0;
+    QString paintedStatus;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            paintedStatus = bar_->currentMessage();
+        }
+        return false;
+    }
+
+private:
+    QStatusBar* bar_;
+};
+
+// A click as the window system delivers it: queued, for the event loop to dispatch.
+void queueSystemClick(QWidget* widget)
+{
+    QWindow* window = widget->window()->windowHandle();
+    const QPointF local = QPointF(widget->mapTo(widget->window(), widget->rect().center()));
+    const QPointF global = QPointF(widget->mapToGlobal(widget->rect().center()));
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+} // namespace
+
+void MainFormTest::windowPaintsWhileThePageIsWrittenAndHandlesInputAfterwards()
+{
+    constexpr int kPages = 8;
+    std::vector<bool> midTickedAtRead;
+    std::function<void()> duringRead;
+    Started s(
+        [](test::TempTree& tree) {
+            for (int i = 0; i < kPages; ++i) tree.file("site/p" + std::to_string(i) + ".htm", "<title>t</title>");
+        },
+        [&](EngineEnvironment& env) {
+            // A slow disk: every title costs 30 ms.
+            env.readFile = [&, read = env.readFile](const std::string& path, const EnoughRead& enough) {
+                if (duringRead) duringRead();
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                return read(path, enough);
+            };
+        });
+    s.open(s.tree.path("site"));
+    s.box("cbTitle")->setChecked(true);
+    s.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
+    QCheckBox* mid = s.box("cbMID");
+    PaintWatcher watcher(s.get<QStatusBar>("StatusBar1"));
+    duringRead = [&] {
+        if (midTickedAtRead.empty()) {
+            queueSystemClick(mid);
+            watcher.paints = 0;
+        }
+        midTickedAtRead.push_back(mid->isChecked());
+    };
+
+    s.generate();
+    QCOMPARE(midTickedAtRead, std::vector<bool>(kPages, false));
+    QVERIFY(watcher.paints > 0);
+    QCOMPARE(watcher.paintedStatus, QStringLiteral("まだまだ働いています。まっててね。"));
+    QVERIFY(!mid->isChecked());
+
+    // The click made during the run is handled once the window is back in its loop.
+    QTRY_VERIFY(mid->isChecked());
 }
 
 void MainFormTest::chosenFolderGetsOneTrailingSeparator()

@@ -18,9 +18,11 @@ public:
     std::vector<std::string> exceptions;
     int beeps = 0;
     std::function<void()> onPump;
-    // Each open request with the current folder at the time; openSucceeds is the answer.
+    // Each open request with the current folder at the time; openSucceeds is the answer,
+    // unless a desktop that carries the requests out is given.
     std::vector<std::pair<std::string, std::string>> opened;
     bool openSucceeds = true;
+    Desktop* carriesOutOpen = nullptr;
     std::vector<std::string> helpShown;
 
     void showMessage(const std::string& text) override { messages.push_back(text); }
@@ -29,7 +31,7 @@ public:
     bool open(const std::string& name) override
     {
         opened.emplace_back(name, currentFolder());
-        return openSucceeds;
+        return carriesOutOpen ? carriesOutOpen->open(name) : openSucceeds;
     }
     void showHelp(const std::string& helpFile) override { helpShown.push_back(helpFile); }
     void processMessages() override
@@ -37,6 +39,7 @@ public:
         QCoreApplication::processEvents();
         if (onPump) onPump();
     }
+    void processMessagesWithoutInput() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 };
 
 } // namespace yoriyori::test

@@ -1,11 +1,13 @@
 #include "HelpViewer.h"
 #include "QtDesktop.h"
+#include "StandInOpener.h"
 #include "StartedForm.h"
 #include "YoriyoriApplication.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 using namespace yoriyori;
@@ -17,6 +19,14 @@ const std::string kOpenFailed = "実行できませんでした。";
 
 std::string withoutTrailingSlash(const std::string& folder) { return folder.substr(0, folder.size() - 1); }
 
+QList<HelpViewer*> helpViewers()
+{
+    QList<HelpViewer*> viewers;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<HelpViewer*>(w)) viewers << v;
+    return viewers;
+}
+
 } // namespace
 
 class ShellCommandsTest : public QObject {
@@ -26,8 +36,11 @@ private slots:
     void aFailedRequestShowsTheMessageOnceAndChangesNothing();
     void helpAsksForItsFileInTheCurrentFolder();
     void f1InAnOpenMenuShowsTheHelpFileSetting();
-    void desktopOpenFailsForAMissingName();
+    void desktopSendsHelpFilesToTheViewerAndTheRestToTheOpener();
     void helpFileOpensInTheHelpViewer();
+    void showListReportsWhatTheOpenerAnswered_data();
+    void showListReportsWhatTheOpenerAnswered();
+    void windowAnswersWhileTheOpenerIsAwaited();
 };
 
 void ShellCommandsTest::showListOpensTheStartFolderPlusTheCurrentName()
@@ -93,13 +106,34 @@ void ShellCommandsTest::f1InAnOpenMenuShowsTheHelpFileSetting()
     QVERIFY(s.desktop.opened.empty());
 }
 
-void ShellCommandsTest::desktopOpenFailsForAMissingName()
+void ShellCommandsTest::desktopSendsHelpFilesToTheViewerAndTheRestToTheOpener()
 {
     test::TempTree tree;
+    tree.file("help.hlp");
+    tree.file("HELP2.HLP");
+    tree.file("list.html");
+    tree.folder("folder.hlp");
+    test::StandInOpener opener(0);
     QtDesktop desktop(QStringLiteral("ヨリヨリヨーリー"));
-    QVERIFY(!desktop.open(tree.path("gone.html")));
-    QVERIFY(!desktop.open(tree.path("gone.hlp")));
-    QVERIFY(!desktop.open(""));
+    const struct {
+        std::string name;
+        bool opened;
+        bool inTheViewer;
+        bool byTheOpener;
+    } cases[] = {
+        {tree.path("help.hlp"), true, true, false},     {tree.path("HELP2.HLP"), true, true, false},
+        {tree.path("list.html"), true, false, true},    {tree.path("folder.hlp"), true, false, true},
+        {tree.root(), true, false, true},               {tree.path("gone.html"), false, false, false},
+        {tree.path("gone.hlp"), false, false, false},   {"", false, false, false},
+    };
+    for (const auto& c : cases) {
+        const std::size_t startsBefore = opener.starts().size();
+        QCOMPARE(desktop.open(c.name), c.opened);
+        const QList<HelpViewer*> viewers = helpViewers();
+        QCOMPARE(viewers.size(), c.inTheViewer ? 1 : 0);
+        qDeleteAll(viewers);
+        QCOMPARE(opener.starts().size(), startsBefore + (c.byTheOpener ? 1 : 0));
+    }
 }
 
 void ShellCommandsTest::helpFileOpensInTheHelpViewer()
@@ -109,13 +143,60 @@ void ShellCommandsTest::helpFileOpensInTheHelpViewer()
     QtDesktop desktop(QStringLiteral("ヨリヨリヨーリー"));
     QVERIFY(desktop.open(tree.path("guide.HLP")));
 
-    QPointer<HelpViewer> viewer;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<HelpViewer*>(w)) viewer = v;
-    QVERIFY(viewer);
+    QCOMPARE(helpViewers().size(), 1);
+    QPointer<HelpViewer> viewer = helpViewers().front();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("使い方"));
     QTest::keyClick(viewer.data(), Qt::Key_Escape);
     QTRY_VERIFY(viewer.isNull());
+}
+
+void ShellCommandsTest::showListReportsWhatTheOpenerAnswered_data()
+{
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("opened") << 0 << false;
+    QTest::newRow("no tool found") << 3 << true;
+    QTest::newRow("the action failed") << 4 << true;
+    QTest::newRow("no opener on the PATH") << test::StandInOpener::kAbsent << true;
+}
+
+void ShellCommandsTest::showListReportsWhatTheOpenerAnswered()
+{
+    QFETCH(int, exitStatus);
+    QFETCH(bool, failed);
+    Started s([](test::TempTree& tree) { tree.file("list.html"); });
+    QtDesktop desktop(QStringLiteral("ヨリヨリヨーリー"));
+    s.desktop.carriesOutOpen = &desktop;
+    test::StandInOpener opener(exitStatus);
+
+    s.button("bbtBrows")->click();
+    QCOMPARE(s.desktop.messages, failed ? std::vector<std::string> {kOpenFailed} : std::vector<std::string> {});
+    if (exitStatus != test::StandInOpener::kAbsent)
+        QCOMPARE(opener.arguments(), std::vector<std::string> {s.tree.path("list.html")});
+    QVERIFY(s.showListEnabled());
+}
+
+void ShellCommandsTest::windowAnswersWhileTheOpenerIsAwaited()
+{
+    Started s([](test::TempTree& tree) { tree.file("list.html"); });
+    QtDesktop desktop(QStringLiteral("ヨリヨリヨーリー"));
+    s.desktop.carriesOutOpen = &desktop;
+    test::StandInOpener opener(test::StandInOpener::kStays);
+    s.form->show();
+
+    bool answered = false;
+    QTimer::singleShot(100, s.form.get(), [&] {
+        s.box("cbTitle")->click();
+        s.button("bbtBrows")->click();
+        answered = true;
+    });
+    s.button("bbtBrows")->click();
+
+    QVERIFY(answered);
+    QVERIFY(s.box("cbTitle")->isChecked());
+    QCOMPARE(s.desktop.opened.size(), size_t(2));
+    QCOMPARE(opener.starts().size(), size_t(1));
+    QVERIFY(s.desktop.messages.empty());
 }
 
 std::unique_ptr<QObject> makeShellCommandsTest() { return std::make_unique<ShellCommandsTest>(); }

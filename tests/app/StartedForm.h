@@ -45,7 +45,9 @@ struct Started {
     std::unique_ptr<TForm1> form;
     std::string startFolder = currentFolder();
 
-    explicit Started(const std::function<void(TempTree&)>& prepare = {})
+    // adjust changes the window's environment before the window is made.
+    explicit Started(const std::function<void(TempTree&)>& prepare = {},
+                     const std::function<void(EngineEnvironment&)>& adjust = {})
     {
         if (prepare) prepare(tree);
         moveCurrentFolder(tree.root());
@@ -53,6 +55,7 @@ struct Started {
         env.codePage = CodePage::utf8();
         env.collator = WordSortCollator("ja_JP", CodePage::utf8());
         env.lister = lister;
+        if (adjust) adjust(env);
         form = std::make_unique<TForm1>(desktop, std::move(env));
     }
     ~Started()

@@ -47,13 +47,18 @@ TEST(FileCollector, WalksInPreOrderWithSortedGroups)
     host.kinds.html = true;
     host.kinds.jpg = true;
     TStringList fileList;
-    FileCollector(host, env).collect("C:\\site\\", fileList);
+    const WalkCounts counts = FileCollector(host, env).collect("C:\\site\\", fileList);
     EXPECT_EQ(linesOf(fileList), (std::vector<std::string> {
                                      "<hr>", "C:\\site\\about.HTM", "C:\\site\\Index.html",
                                      "<hr>", "C:\\site\\img\\Back.jpg", "C:\\site\\img\\photo.JPEG",
                                      "<hr>", "C:\\site\\cgi-bin\\form.cgi",
                                      "<hr>", "C:\\site\\notes\\old.htm"}));
-    EXPECT_TRUE(host.messages.empty());
+    // Each folder is told once its own files are in: site, then img with two more.
+    ASSERT_EQ(host.walked.size(), 6u);
+    EXPECT_EQ(host.walked[0], (WalkCounts {1, 1, 2}));
+    EXPECT_EQ(host.walked[1], (WalkCounts {2, 2, 4}));
+    EXPECT_EQ(counts, (WalkCounts {6, 4, 6}));
+    EXPECT_EQ(host.walked.back(), counts);
 }
 
 TEST(FileCollector, WithNoKindTheWholeTreeIsWalkedAndNothingCollected)
@@ -133,7 +138,7 @@ TEST(FileCollector, WalksARealTree)
     lister->refused = tree.path("locked/");
     const auto env = environment(CodePage::utf8(), PathStyle::Posix, lister);
     TStringList fileList;
-    FileCollector(host, env).collect(tree.root(), fileList);
+    const WalkCounts counts = FileCollector(host, env).collect(tree.root(), fileList);
 
     std::vector<std::string> lines = linesOf(fileList);
     // The root's group comes first; the subfolders follow in listing order, so compare
@@ -150,5 +155,6 @@ TEST(FileCollector, WalksARealTree)
     EXPECT_EQ(*(a + 1), "<hr>");
     EXPECT_EQ(*(a + 2), tree.path("a/b/deep.cgi"));
     EXPECT_EQ(lines.size(), 4u + 2 + 2 + 2);
-    EXPECT_TRUE(host.messages.empty());
+    // The refused folder and the link back to the root are not counted as walked.
+    EXPECT_EQ(counts, (WalkCounts {6, 4, 6}));
 }

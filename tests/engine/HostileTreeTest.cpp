@@ -1,6 +1,5 @@
-#include "FileCollector.h"
 #include "Isolated.h"
-#include "LinkPageWriter.h"
+#include "LinkPageRun.h"
 #include "PageText.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
@@ -16,8 +15,6 @@
 using namespace yoriyori;
 
 namespace {
-
-const std::string kOpenMessage = "ファイルを開くことができませんでした。";
 
 EngineEnvironment posixEnvironment()
 {
@@ -37,7 +34,7 @@ std::vector<std::string> paths(const TStringList& list)
     return out;
 }
 
-// A run as Generate makes it, HTML kind with titles: the walk, then the page.
+// A run as Generate makes it, HTML kind with titles, keeping its lists.
 struct WholeRun {
     test::RecordingHost host;
     const EngineEnvironment env = posixEnvironment();
@@ -49,12 +46,7 @@ struct WholeRun {
         host.kinds.html = true;
         host.titles = true;
     }
-    void collect(const std::string& root) { FileCollector(host, env).collect(root, fileList); }
-    void write(const std::string& outDir)
-    {
-        TitleReader titles(host, env);
-        LinkPageWriter(host, env, titles).write(fileList, page, outDir);
-    }
+    RunReport run(const std::string& root) { return runLinkPage(host, env, root, root, fileList, page); }
 };
 
 // Removes a tree through file descriptors, so that depth beyond the path limit is no obstacle.
@@ -115,7 +107,7 @@ TEST(HostileTree, DeeperThanThePathLimitTheWalkEndsWithWhatItCanReach)
     ::close(fd);
 
     WholeRun run;
-    run.collect(tree.root());
+    const RunReport report = run.run(tree.root());
     const std::vector<std::string> found = paths(run.fileList);
 
     const int root = ::open(tree.root().c_str(), O_RDONLY | O_DIRECTORY);
@@ -130,7 +122,8 @@ TEST(HostileTree, DeeperThanThePathLimitTheWalkEndsWithWhatItCanReach)
         if (tree.root().size() + 2 * static_cast<std::size_t>(level) < PATH_MAX) ++reachable;
     EXPECT_GT(reachable, 0u);
     EXPECT_EQ(found.size(), 1 + reachable);
-    EXPECT_TRUE(run.host.messages.empty());
+    EXPECT_TRUE(report.unreadableTitles.empty());
+    EXPECT_TRUE(report.saved());
 }
 
 TEST(HostileTree, AHundredThousandEntriesAndOddNamesAreAllListedAndSafe)
@@ -150,9 +143,8 @@ TEST(HostileTree, AHundredThousandEntriesAndOddNamesAreAllListedAndSafe)
     for (const std::string& name : odd) tree.file("odd/" + name, "<title><script>x</script></title>\n");
 
     WholeRun run;
-    run.collect(tree.root());
+    const RunReport report = run.run(tree.root());
     EXPECT_EQ(paths(run.fileList).size(), static_cast<std::size_t>(kCount) + odd.size());
-    run.write(tree.root());
     EXPECT_EQ(run.host.fileNames.size(), static_cast<std::size_t>(kCount) + odd.size());
 
     // Each odd name's link: no markup of its own, and the address gives back the path.
@@ -171,7 +163,7 @@ TEST(HostileTree, AHundredThousandEntriesAndOddNamesAreAllListedAndSafe)
         ++checked;
     }
     EXPECT_EQ(checked, odd.size());
-    EXPECT_TRUE(run.host.messages.empty());
+    EXPECT_TRUE(report.unreadableTitles.empty());
 }
 
 TEST(HostileTree, APageThatVanishedOrIsLockedCostsOneMessageEach)
@@ -181,10 +173,9 @@ TEST(HostileTree, APageThatVanishedOrIsLockedCostsOneMessageEach)
     tree.file("gone.htm", "<title>G</title>");
     tree.file("z.htm", "<title>Z</title>");
     WholeRun run;
-    run.collect(tree.root());
-    ::unlink(tree.path("gone.htm").c_str());
-    run.write(tree.root());
-    EXPECT_EQ(run.host.messages, std::vector<std::string> {kOpenMessage});
+    run.host.onPageWriting = [&] { ::unlink(tree.path("gone.htm").c_str()); };
+    run.run(tree.root());
+    EXPECT_EQ(run.host.unreadableTitles, std::vector<std::string> {tree.path("gone.htm")});
     const std::string saved = tree.read("list.html");
     EXPECT_NE(saved.find(">A / a.htm<"), std::string::npos);
     EXPECT_NE(saved.find(">なし / gone.htm<"), std::string::npos);
@@ -197,7 +188,7 @@ TEST(HostileTree, APageThatVanishedOrIsLockedCostsOneMessageEach)
     const int result = test::asUnprivilegedUser([&] {
         test::RecordingHost child;
         const std::string title = TitleReader(child, run.env).read(tree.path("locked.htm"));
-        return title == "なし" && child.messages == std::vector<std::string> {kOpenMessage} ? 0 : 1;
+        return title == "なし" && child.unreadableTitles == std::vector<std::string> {tree.path("locked.htm")} ? 0 : 1;
     });
     EXPECT_EQ(result, 0);
 }
@@ -210,10 +201,9 @@ TEST(HostileTree, PagesThatAreNoRegularFilesNeitherBlockNorEatMemory)
     ASSERT_EQ(::symlink("/dev/urandom", tree.path("random.html").c_str()), 0);
     tree.folder("folder.htm");
     WholeRun run;
-    run.collect(tree.root());
+    run.run(tree.root());
     ASSERT_EQ(paths(run.fileList).size(), 4u);
-    run.write(tree.root());
-    EXPECT_EQ(run.host.messages, std::vector<std::string>(4, kOpenMessage));
+    EXPECT_EQ(run.host.unreadableTitles.size(), 4u);
     const std::string saved = tree.read("list.html");
     for (const char* name : {"pipe.htm", "zero.htm", "random.html", "folder.htm"})
         EXPECT_NE(saved.find(std::string(">なし / ") + name + "<"), std::string::npos) << name;

@@ -63,7 +63,7 @@ TEST(TitleReader, Cp932TitleWithTrailBackslashes)
     EXPECT_EQ(titleOf("", sjis), encodeText(sjis, "なし"));
 }
 
-TEST(TitleReader, AnUnreadableFileCostsOneMessageAndGivesNone)
+TEST(TitleReader, AnUnreadableFileIsToldOnceAndGivesNone)
 {
     test::TempTree tree;
     tree.file("page.htm", "<title>Home</title>");
@@ -73,10 +73,10 @@ TEST(TitleReader, AnUnreadableFileCostsOneMessageAndGivesNone)
                            {}, readRegularFile};
     TitleReader reader(host, env);
     EXPECT_EQ(reader.read(tree.path("page.htm")), "Home");
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.unreadableTitles.empty());
     EXPECT_EQ(reader.read(tree.path("gone.htm")), "なし");
     EXPECT_EQ(reader.read(tree.path("site.htm")), "なし");
-    EXPECT_EQ(host.messages, (std::vector<std::string>(2, "ファイルを開くことができませんでした。")));
+    EXPECT_EQ(host.unreadableTitles, (std::vector<std::string> {tree.path("gone.htm"), tree.path("site.htm")}));
 }
 
 TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)

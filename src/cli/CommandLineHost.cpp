@@ -1,0 +1,76 @@
+#include "CommandLineHost.h"
+
+#include "UnicodeText.h"
+
+#include <string>
+
+namespace yoriyori {
+
+CommandLineHost::CommandLineHost(const PageArguments& arguments, const CodePage& cp, std::FILE* errors,
+                                 bool showProgress)
+    : arguments_(arguments), cp_(cp), errors_(errors)
+{
+    if (showProgress)
+        progress_.emplace(
+            [errors](const std::string& bytes) {
+                std::fputs(bytes.c_str(), errors);
+                std::fflush(errors);
+            },
+            [] { return ProgressLine::Clock::now(); });
+}
+
+KindSelection CommandLineHost::selectedKinds() { return arguments_.kinds; }
+
+bool CommandLineHost::titlesWanted() { return arguments_.titles; }
+
+std::string CommandLineHost::outputName() { return arguments_.outputName; }
+
+// Nothing waits to be handled: the command line has no window.
+void CommandLineHost::processMessages() {}
+
+void CommandLineHost::processMessagesWithoutInput() {}
+
+void CommandLineHost::folderWalked(const WalkCounts& soFar)
+{
+    filesFound_ = soFar.files;
+    if (progress_)
+        progress_->update(encodeText(cp_, "フォルダー " + std::to_string(soFar.folders) + "、ファイル " +
+                                              std::to_string(soFar.files)));
+}
+
+void CommandLineHost::pageWritingBegins() { filesListed_ = 0; }
+
+void CommandLineHost::fileListed(const std::string&)
+{
+    ++filesListed_;
+    if (progress_)
+        progress_->update(encodeText(cp_, "ページ ファイル " + std::to_string(filesListed_) + " / " +
+                                              std::to_string(filesFound_)));
+}
+
+void CommandLineHost::titleUnreadable(const std::string& path, const std::string& reason)
+{
+    report("ファイルを開くことができませんでした。", path, reason);
+}
+
+void CommandLineHost::pageSaved(const std::string&) { endProgress(); }
+
+void CommandLineHost::pageNotSaved(const std::string& path, const std::string& reason)
+{
+    report("ファイルのセーブができませんでした。", path, reason);
+}
+
+void CommandLineHost::report(const char* message, const std::string& path, const std::string& reason)
+{
+    endProgress();
+    const std::string line = encodeText(cp_, std::string("yoriyori-page: ") + message) + " " + path + " (" + reason + ")\n";
+    std::fwrite(line.data(), 1, line.size(), errors_);
+    std::fflush(errors_);
+}
+
+void CommandLineHost::endProgress()
+{
+    if (progress_) progress_->clear();
+}
+
+} // namespace yoriyori

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CodePage.h"
+#include "EngineHost.h"
+#include "PageArguments.h"
+#include "ProgressLine.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace yoriyori {
+
+// The command line as a run's host: the run's questions are answered from the
+// arguments, what goes wrong is written to the error stream, and on a terminal a
+// progress line shows the folders walked and the files found, then the files listed
+// in the page.
+class CommandLineHost : public EngineHost {
+public:
+    CommandLineHost(const PageArguments& arguments, const CodePage& cp, std::FILE* errors, bool showProgress);
+
+    KindSelection selectedKinds() override;
+    bool titlesWanted() override;
+    std::string outputName() override;
+    void processMessages() override;
+    void processMessagesWithoutInput() override;
+    void folderWalked(const WalkCounts& soFar) override;
+    void pageWritingBegins() override;
+    void fileListed(const std::string& name) override;
+    void titleUnreadable(const std::string& path, const std::string& reason) override;
+    void pageSaved(const std::string& path) override;
+    void pageNotSaved(const std::string& path, const std::string& reason) override;
+
+private:
+    // One line "yoriyori-page: " + message (UTF-8) + " " + path + " (" + reason + ")".
+    void report(const char* message, const std::string& path, const std::string& reason);
+    void endProgress();
+
+    const PageArguments& arguments_;
+    const CodePage& cp_;
+    std::FILE* errors_;
+    std::optional<ProgressLine> progress_;
+    std::size_t filesFound_ = 0;
+    std::size_t filesListed_ = 0;
+};
+
+} // namespace yoriyori

@@ -1,0 +1,90 @@
+// yoriyori-page: the link page from the command line, for scripts and for machines
+// without a display. The page is the one the window writes for the same choices.
+#include "CommandLineHost.h"
+#include "CurrentFolder.h"
+#include "DirectoryPath.h"
+#include "LinkPageRun.h"
+#include "PageArguments.h"
+#include "Terminal.h"
+#include "UnicodeText.h"
+
+#include <clocale>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace yoriyori;
+
+namespace {
+
+constexpr int kSaved = 0;
+constexpr int kNotSaved = 1;
+constexpr int kUsageError = 2;
+
+void writeBytes(std::FILE* stream, const std::string& bytes)
+{
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+    std::fflush(stream);
+}
+
+int usageError(const CodePage& cp, const UsageError& error)
+{
+    std::string line = encodeText(cp, "yoriyori-page: " + error.message);
+    if (!error.argument.empty()) line += ": " + error.argument;
+    writeBytes(stderr, line + "\n" + encodeText(cp, "詳しくは yoriyori-page --help を見てください。\n"));
+    return kUsageError;
+}
+
+// The folder as the window's folder list has it once opened there: the path the
+// system reports as the current folder, so that the page names it the same way.
+std::optional<std::string> openedFolder(const std::string& folder, const std::string& startFolder)
+{
+    if (!moveCurrentFolder(folder)) return std::nullopt;
+    std::string opened = currentFolder();
+    moveCurrentFolder(startFolder);
+    if (opened.empty()) return std::nullopt;
+    return opened;
+}
+
+int makePage(const PageArguments& arguments, const EngineEnvironment& environment)
+{
+    const CodePage& cp = environment.codePage;
+    // The page goes where the tool was started, as the window saves it.
+    const std::string startFolder = currentFolder();
+    if (startFolder.empty()) {
+        writeBytes(stderr, encodeText(cp, "yoriyori-page: 今のフォルダーが分かりません\n"));
+        return kNotSaved;
+    }
+    const std::optional<std::string> folder = openedFolder(arguments.folder.value_or(startFolder), startFolder);
+    if (!folder) return usageError(cp, {"フォルダーを開けません", *arguments.folder});
+
+    CommandLineHost host(arguments, cp, stderr, isTerminal(stderr));
+    const RunReport report =
+        runLinkPage(host, environment, *folder, directoryPath(cp, environment.pathStyle, startFolder));
+    return report.saved() ? kSaved : kNotSaved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "");
+    const CodePage cp = CodePage::active();
+    try {
+        const PageArguments arguments = parsePageArguments(std::vector<std::string>(argv + 1, argv + argc));
+        if (arguments.error) return usageError(cp, *arguments.error);
+        switch (arguments.action) {
+        case PageArguments::Action::ShowHelp: writeBytes(stdout, encodeText(cp, pageUsageText())); return kSaved;
+        case PageArguments::Action::ShowVersion:
+            writeBytes(stdout, encodeText(cp, "yoriyori-page (ヨリヨリヨーリー) " YORIYORI_VERSION "\n"));
+            return kSaved;
+        case PageArguments::Action::MakePage: return makePage(arguments, EngineEnvironment::native());
+        }
+    } catch (const std::exception& e) {
+        // Only exhausted memory or a failing system gets here; no page was saved.
+        writeBytes(stderr, "yoriyori-page: " + std::string(e.what()) + "\n");
+    }
+    return kNotSaved;
+}

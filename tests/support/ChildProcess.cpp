@@ -1,0 +1,87 @@
+#include "ChildProcess.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace yoriyori::test {
+
+namespace {
+
+// Reads both streams until each has ended; a pseudo-terminal ends with EIO once the
+// child has closed its side.
+void drain(int outFd, int errFd, ProgramResult& result)
+{
+    pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+    std::string* targets[2] = {&result.out, &result.err};
+    int open = 2;
+    while (open > 0) {
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+            char buffer[4096];
+            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                targets[i]->append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+}
+
+} // namespace
+
+ProgramResult runProgram(const ProgramRun& run)
+{
+    ProgramResult result;
+    int outPipe[2];
+    int errFds[2]; // [0] the parent's end, [1] the child's
+    if (::pipe(outPipe) != 0) return result;
+    if (run.errorsOnTerminal ? ::openpty(&errFds[0], &errFds[1], nullptr, nullptr, nullptr) != 0 : ::pipe(errFds) != 0)
+        return result;
+
+    // The given entries replace inherited ones of the same name.
+    std::vector<std::string> environment = run.environment;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& given : run.environment) replaced = replaced || given.rfind(name, 0) == 0;
+        if (!replaced) environment.push_back(entry);
+    }
+    std::vector<char*> argv;
+    for (const std::string& arg : run.args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(outPipe[1], STDOUT_FILENO);
+        ::dup2(errFds[1], STDERR_FILENO);
+        for (int fd : {outPipe[0], outPipe[1], errFds[0], errFds[1]}) ::close(fd);
+        if (!run.workingFolder.empty() && ::chdir(run.workingFolder.c_str()) != 0) ::_exit(126);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(outPipe[1]);
+    ::close(errFds[1]);
+    if (pid > 0) drain(outPipe[0], errFds[0], result);
+    ::close(outPipe[0]);
+    ::close(errFds[0]);
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+    return result;
+}
+
+} // namespace yoriyori::test

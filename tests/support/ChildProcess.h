@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace yoriyori::test {
+
+// What a finished program gave: its exit status (-1 when it did not exit normally)
+// and what it wrote to each stream.
+struct ProgramResult {
+    int exitStatus = -1;
+    std::string out;
+    std::string err;
+};
+
+struct ProgramRun {
+    std::vector<std::string> args; // the program first
+    std::string workingFolder;
+    // NAME=value entries added to the environment.
+    std::vector<std::string> environment;
+    // Standard error on a terminal (a pseudo-terminal whose output lands in err)
+    // instead of a pipe.
+    bool errorsOnTerminal = false;
+};
+
+ProgramResult runProgram(const ProgramRun& run);
+
+} // namespace yoriyori::test
