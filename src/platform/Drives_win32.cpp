@@ -1,5 +1,7 @@
 #include "Drives.h"
 
+#include "AnsiString.h"
+
 #include <cctype>
 #include <windows.h>
 
@@ -8,12 +10,17 @@ namespace yoriyori {
 namespace {
 
 // The drive's own current folder, which Windows keeps per drive; the root when it has none.
+// Written as the current folder is: no trailing backslash except at the root (some systems
+// give one, and a CP932 name may end in a trail byte 0x5C that is none).
 std::string currentFolderOf(const std::string& root)
 {
     const std::string drive = root.substr(0, 2);
     char buffer[MAX_PATH] = {};
     const DWORD n = GetFullPathNameA(drive.c_str(), MAX_PATH, buffer, nullptr);
-    return n > 0 && n < MAX_PATH ? std::string(buffer, n) : root;
+    if (n == 0 || n >= MAX_PATH) return root;
+    std::string folder(buffer, n);
+    if (folder.size() > root.size() && ansi::endsWithChar(CodePage::active(), folder, '\\')) folder.pop_back();
+    return folder;
 }
 
 // Only fixed and RAM disks are asked for their label: asking a removable or optical
