@@ -3,20 +3,24 @@
 # prints the install prefix on stdout. The prefix lives outside the clone, is named after the Qt
 # version and a hash of the build options, and is reused when a finished build is there.
 #   YORIYORI_QT_WINDOWS  install prefix to use instead of the cached one
-#   YORIYORI_QT_CACHE    cache folder (default /var/cache/yoriyori)
+#   YORIYORI_QT_CACHE    cache folder (default /var/cache/yoriyori, or ~/.cache/yoriyori
+#                        for a user who cannot write there)
 #   YORIYORI_QT_JOBS     parallel build jobs (default: all cores)
 set -euo pipefail
 
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 qt_version=6.4.2
 cache="${YORIYORI_QT_CACHE:-/var/cache/yoriyori}"
+if [ -z "${YORIYORI_QT_CACHE:-}" ] && ! { mkdir -p "$cache" 2>/dev/null && [ -w "$cache" ]; }; then
+  cache="${XDG_CACHE_HOME:-$HOME/.cache}/yoriyori"
+fi
 jobs="${YORIYORI_QT_JOBS:-$(nproc)}"
 toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
 
 # Only Core, Gui, Widgets, Test and the Windows platform plugin; everything built in, so the
 # program is one exe that needs no Qt or zlib DLLs beside it. The repacked Debian source lacks
-# wintab.h, hence no tablet events; the Windows plugin needs OpenGL. Fonts are drawn by the
-# system (GDI/DirectWrite), so FreeType is left out, and so is the Direct2D platform plugin.
+# wintab.h, hence no tablet events; the Windows plugin needs OpenGL, and Direct2D for its
+# DirectWrite font database. Fonts are drawn by the system, so FreeType is left out.
 #
 # A project builds against it with the prefix's Qt toolchain, chained to its own:
 #   cmake -DCMAKE_TOOLCHAIN_FILE=<prefix>/lib/cmake/Qt6/qt.toolchain.cmake \
@@ -31,7 +35,6 @@ options=(
   -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_tabletevent=OFF
   -DFEATURE_opengl=ON
-  -DFEATURE_direct2d=OFF
   -DFEATURE_freetype=OFF
   -DFEATURE_jpeg=OFF
   -DFEATURE_concurrent=OFF
