@@ -148,25 +148,28 @@ void FolderPickerTest::drivesRememberTheirFoldersAndMoveTheCurrentFolder()
 {
     test::TempTree tree;
     for (const char* name : {"one/deep", "one-more", "two/deep"}) tree.folder(name);
+    const std::string separator(1, separatorOf(nativePathStyle()));
+    const std::string system = tree.root().substr(0, tree.root().find(separator) + 1);
     const std::string one = tree.path("one"), two = tree.path("two"), gone = tree.path("gone");
+    const std::string oneDeep = one + separator + "deep", twoDeep = two + separator + "deep";
     DirectoryListBox list;
     list.setEnvironment(environment_);
     QVERIFY(list.setDirectory(one));
     DriveComboBox box;
-    box.setDirList(&list, {{"/", "/", "", "/"}, {one, "one", "", one}, {two, "two", "Label", two + "/deep"}, {gone, "gone", "", gone}});
+    box.setDirList(&list, {{system, system, "", system}, {one, "one", "", one}, {two, "two", "Label", twoDeep}, {gone, "gone", "", gone}});
     QCOMPARE(box.count(), 4);
     QCOMPARE(box.itemText(2), QStringLiteral("two [Label]"));
     QCOMPARE(box.currentIndex(), 1);
 
     // Choosing a drive opens the folder it remembers, and the current folder follows.
-    QVERIFY(list.setDirectory(one + "/deep"));
+    QVERIFY(list.setDirectory(oneDeep));
     emit box.activated(2);
-    QCOMPARE(list.Directory(), two + "/deep");
-    QCOMPARE(currentFolder(), two + "/deep");
+    QCOMPARE(list.Directory(), twoDeep);
+    QCOMPARE(currentFolder(), twoDeep);
     QCOMPARE(box.currentIndex(), 2);
     QVERIFY(list.setDirectory(two));
     emit box.activated(1);
-    QCOMPARE(list.Directory(), one + "/deep");
+    QCOMPARE(list.Directory(), oneDeep);
     emit box.activated(2);
     QCOMPARE(list.Directory(), two);
 
@@ -176,12 +179,12 @@ void FolderPickerTest::drivesRememberTheirFoldersAndMoveTheCurrentFolder()
 
     // The drive that is shown changes nothing; a drive that cannot be entered leaves
     // the box on the drive that is shown.
-    QVERIFY(list.setDirectory(two + "/deep"));
+    QVERIFY(list.setDirectory(twoDeep));
     QVERIFY(moveCurrentFolder(one));
     emit box.activated(2);
     QCOMPARE(currentFolder(), one);
     emit box.activated(3);
-    QCOMPARE(list.Directory(), two + "/deep");
+    QCOMPARE(list.Directory(), twoDeep);
     QCOMPARE(box.currentIndex(), 2);
 }
 

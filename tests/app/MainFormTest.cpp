@@ -1,3 +1,4 @@
+#include "DirectoryPath.h"
 #include "StartedForm.h"
 #include "YoriyoriApplication.h"
 
@@ -57,7 +58,7 @@ void MainFormTest::startState()
     QCOMPARE(s.status(), QStringLiteral("ディレクトリを選んでね。"));
     QCOMPARE(s.form->OutDir, s.tree.root());
     // The folder list shows the start folder, listed through the window's own lister.
-    QCOMPARE(s.dirList()->Directory() + '/', s.tree.root());
+    QCOMPARE(directoryPath(CodePage::utf8(), nativePathStyle(), s.dirList()->Directory()), s.tree.root());
     QCOMPARE(s.lister->asked, std::vector<std::string> {s.tree.root()});
     QCOMPARE(s.edFile()->text(), QStringLiteral("list.html"));
     QVERIFY(s.box("cbHTML")->isChecked());
