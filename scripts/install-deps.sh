@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the tool need, when missing.
+# Installs the Debian packages the build, the tests and the tool need, when missing;
+# a script that needs more names them as arguments.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
   libicu-dev libgtest-dev
 )
 packages+=(qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev fonts-ipafont-gothic xdg-utils xvfb xauth imagemagick tree fd-find)
+packages+=("$@")
 if [ -n "${YORIYORI_FUZZ_PACKAGES:-}" ]; then
   packages+=(clang-14 libclang-rt-14-dev)
 fi

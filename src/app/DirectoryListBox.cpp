@@ -1,7 +1,8 @@
 #include "DirectoryListBox.h"
 
 #include "CurrentFolder.h"
-#include "DirectoryLister.h"
+#include "DirectoryPath.h"
+#include "FolderChain.h"
 #include "QtText.h"
 #include "TStringList.h"
 
@@ -28,41 +29,26 @@ public:
     }
 };
 
-// "/" and then every folder on the way down to path, each with its full path.
-std::vector<std::pair<std::string, std::string>> ancestorsOf(const std::string& path)
-{
-    std::vector<std::pair<std::string, std::string>> chain {{"/", "/"}};
-    std::size_t start = 1;
-    while (start < path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        if (end > start) chain.emplace_back(path.substr(start, end - start), path.substr(0, end));
-        start = end + 1;
-    }
-    return chain;
-}
-
-std::string childPath(const std::string& folder, const std::string& name)
-{
-    return folder == "/" ? "/" + name : folder + "/" + name;
-}
-
 } // namespace
 
-DirectoryListBox::DirectoryListBox(QWidget* parent)
-    : QListWidget(parent), cp_(CodePage::active()), collator_(WordSortCollator::user())
+DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent)
 {
     setItemDelegate(new IndentingDelegate(this));
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryListBox::openItem);
+}
+
+void DirectoryListBox::setEnvironment(const EngineEnvironment& environment)
+{
+    environment_ = &environment;
     // A start folder that is gone leaves the home folder, or the root, to start from.
-    if (!setDirectory(currentFolder()) && !setDirectory(QFile::encodeName(QDir::homePath()).toStdString()))
-        setDirectory("/");
+    const auto native = [](const QString& path) { return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString(); };
+    if (!setDirectory(currentFolder()) && !setDirectory(native(QDir::homePath()))) setDirectory(native(QDir::rootPath()));
 }
 
 bool DirectoryListBox::setDirectory(const std::string& folder)
 {
-    if (!moveCurrentFolder(folder)) return false;
+    if (!environment_ || !moveCurrentFolder(folder)) return false;
     directory_ = currentFolder();
     fill();
     emit directoryOpened(directory_);
@@ -90,8 +76,10 @@ void DirectoryListBox::fill()
     clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const CodePage& cp = environment_->codePage;
+    const PathStyle style = environment_->pathStyle;
     auto addFolder = [&](const QIcon& icon, const std::string& name, const std::string& path, int depth) {
-        auto* item = new QListWidgetItem(icon, toQString(cp_, name), this);
+        auto* item = new QListWidgetItem(icon, toQString(cp, name), this);
         item->setData(PathRole, QByteArray::fromStdString(path));
         item->setData(DepthRole, depth);
         return item;
@@ -99,16 +87,16 @@ void DirectoryListBox::fill()
 
     int depth = 0;
     QListWidgetItem* open = nullptr;
-    for (const auto& [name, path] : ancestorsOf(directory_)) open = addFolder(openIcon, name, path, depth++);
+    for (const auto& [name, path] : folderChain(cp, style, directory_)) open = addFolder(openIcon, name, path, depth++);
 
+    const std::string parent = directoryPath(cp, style, directory_);
     TStringList subfolders;
-    NativeDirectoryLister lister;
-    if (const auto listing = lister.list(directory_ == "/" ? directory_ : directory_ + "/")) {
+    if (const auto listing = environment_->lister->list(parent)) {
         for (const DirectoryEntry& entry : listing->entries)
             if (entry.isDirectory && entry.name.front() != '.') subfolders.Add(entry.name);
     }
-    subfolders.Sort(collator_);
-    for (const std::string& name : subfolders) addFolder(closedIcon, name, childPath(directory_, name), depth);
+    subfolders.Sort(environment_->collator);
+    for (const std::string& name : subfolders) addFolder(closedIcon, name, parent + name, depth);
     setCurrentItem(open);
 }
 

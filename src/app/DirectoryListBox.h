@@ -1,25 +1,31 @@
 #pragma once
 
-#include "CodePage.h"
-#include "WordSortCollator.h"
+#include "EngineEnvironment.h"
 
 #include <QListWidget>
 #include <string>
 
 namespace yoriyori {
 
-// The folder list of the folder picker: the open folder's ancestors with open-folder
-// icons, indented by depth, then its subfolders with closed-folder icons, sorted by
-// name. Double-click or Enter opens a folder, which also becomes the process's
-// current folder. Every item keeps its folder's path as bytes.
+// The folder list of the folder picker: the open folder's chain from its root ("/" or
+// "C:\") with open-folder icons, indented by depth, then its subfolders with
+// closed-folder icons, sorted by name. Double-click or Enter opens a folder, which
+// also becomes the process's current folder. Every item keeps its folder's path as
+// bytes. Code page, collation, listing and path style are the window's.
 class DirectoryListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit DirectoryListBox(QWidget* parent = nullptr);
 
+    // Takes the window's environment, which must outlive the list's use of it, and opens
+    // the process's current folder (the home folder or a root when that is gone).
+    void setEnvironment(const EngineEnvironment& environment);
+    const EngineEnvironment& environment() const { return *environment_; }
+
     // The open folder: no trailing separator except at the root.
     const std::string& Directory() const { return directory_; }
-    // Opens folder and moves the current folder there; false when it cannot be entered.
+    // Opens folder and moves the current folder there; false when it cannot be entered
+    // or the list has no environment yet.
     bool setDirectory(const std::string& folder);
 
     static constexpr int PathRole = Qt::UserRole;
@@ -35,8 +41,7 @@ private:
     void openItem(QListWidgetItem* item);
     void fill();
 
-    CodePage cp_;
-    WordSortCollator collator_;
+    const EngineEnvironment* environment_ = nullptr;
     std::string directory_;
 };
 

@@ -1,77 +1,74 @@
 #include "DriveComboBox.h"
 
 #include "DirectoryListBox.h"
+#include "QtText.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileIconProvider>
-#include <QStorageInfo>
+#include <QFileInfo>
 
 namespace yoriyori {
 
 namespace {
 
-bool isMediaMount(const QString& root)
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Windows drive letters are the same in either case.
+bool startsWith(PathStyle style, const std::string& folder, const std::string& root)
 {
-    return root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/mnt/")) ||
-           root.startsWith(QLatin1String("/run/media/"));
+    if (folder.size() < root.size()) return false;
+    if (style == PathStyle::Posix) return folder.compare(0, root.size(), root) == 0;
+    for (std::size_t i = 0; i < root.size(); ++i)
+        if (asciiLower(folder[i]) != asciiLower(root[i])) return false;
+    return true;
 }
 
-bool isInside(const std::string& folder, const std::string& root)
+bool isInside(PathStyle style, const std::string& folder, const std::string& root)
 {
-    if (root == "/") return !folder.empty() && folder.front() == '/';
-    return folder == root || (folder.size() > root.size() && folder.compare(0, root.size(), root) == 0 &&
-                              folder[root.size()] == '/');
+    const char separator = separatorOf(style);
+    return startsWith(style, folder, root) &&
+           (folder.size() == root.size() || root.back() == separator || folder[root.size()] == separator);
 }
 
 } // namespace
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent)
 {
-    const QString homeRoot = QStorageInfo(QDir::homePath()).rootPath();
-    const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
-    QFileIconProvider icons;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        const QString root = volume.rootPath();
-        if (!volume.isValid() || !volume.isReady()) continue;
-        if (root != QLatin1String("/") && root != homeRoot && !isMediaMount(root)) continue;
-        Drive drive {QFile::encodeName(root).toStdString(), {}};
-        drive.current = root == homeRoot && root != QLatin1String("/") ? home : drive.root;
-        const QString label = volume.name().isEmpty() ? root : root + QStringLiteral(" [") + volume.name() + ']';
-        if (root == QLatin1String("/")) {
-            drives_.insert(drives_.begin(), drive);
-            insertItem(0, icons.icon(QFileIconProvider::Drive), label);
-        } else {
-            drives_.push_back(drive);
-            addItem(icons.icon(QFileIconProvider::Drive), label);
-        }
-    }
-    if (drives_.empty() || drives_.front().root != "/") {
-        drives_.insert(drives_.begin(), Drive {"/", "/"});
-        insertItem(0, icons.icon(QFileIconProvider::Drive), QStringLiteral("/"));
-    }
     connect(this, &QComboBox::activated, this, &DriveComboBox::driveChosen);
 }
 
-void DriveComboBox::setDirList(DirectoryListBox* dirList)
+void DriveComboBox::setDirList(DirectoryListBox* dirList, std::vector<Drive> drives)
 {
     dirList_ = dirList;
+    const CodePage& cp = dirList_->environment().codePage;
+    drives_ = std::move(drives);
+    clear();
+    QFileIconProvider icons;
+    for (const Drive& drive : drives_) {
+        // A drive root gets the system's icon for that drive where it has one.
+        const QFileInfo root(toQString(cp, drive.root));
+        const QIcon icon = root.isRoot() ? icons.icon(root) : icons.icon(QFileIconProvider::Drive);
+        QString label = toQString(cp, drive.name);
+        if (!drive.volumeName.empty()) label += QStringLiteral(" [") + toQString(cp, drive.volumeName) + ']';
+        addItem(icon, label);
+    }
     connect(dirList_, &DirectoryListBox::directoryOpened, this, &DriveComboBox::folderOpened);
     folderOpened(dirList_->Directory());
 }
 
 int DriveComboBox::driveOf(const std::string& folder) const
 {
-    int best = 0;
+    const PathStyle style = dirList_->environment().pathStyle;
+    int best = -1;
     for (int i = 0; i < static_cast<int>(drives_.size()); ++i)
-        if (isInside(folder, drives_[i].root) && drives_[i].root.size() > drives_[best].root.size()) best = i;
+        if (isInside(style, folder, drives_[i].root) && (best < 0 || drives_[i].root.size() > drives_[best].root.size()))
+            best = i;
     return best;
 }
 
 void DriveComboBox::folderOpened(const std::string& folder)
 {
     const int drive = driveOf(folder);
-    drives_[drive].current = folder;
+    if (drive >= 0) drives_[drive].currentFolder = folder;
     setCurrentIndex(drive);
 }
 
@@ -79,9 +76,11 @@ void DriveComboBox::driveChosen(int index)
 {
     if (!dirList_ || index < 0 || index >= static_cast<int>(drives_.size())) return;
     if (driveOf(dirList_->Directory()) == index) return;
-    Drive& drive = drives_[index];
-    // A remembered folder that is gone leaves the drive's root.
-    if (!dirList_->setDirectory(drive.current)) dirList_->setDirectory(drive.root);
+    const Drive& drive = drives_[index];
+    // A remembered folder that is gone leaves the drive's root; a drive that cannot be
+    // entered at all (no medium in it) leaves the box on the drive that is shown.
+    if (!dirList_->setDirectory(drive.currentFolder) && !dirList_->setDirectory(drive.root))
+        setCurrentIndex(driveOf(dirList_->Directory()));
 }
 
 } // namespace yoriyori

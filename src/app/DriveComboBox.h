@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Drives.h"
+
 #include <QComboBox>
 #include <string>
 #include <vector>
@@ -8,23 +10,19 @@ namespace yoriyori {
 
 class DirectoryListBox;
 
-// The drive box of the folder picker. On POSIX the drives are the file systems a user
-// picks from: the root, the home folder's file system and mounted media. Each drive
-// remembers its own current folder, as Windows drives do; choosing one opens that
-// folder in the linked directory list.
+// The drive box of the folder picker: the machine's drives with their icons, names and
+// volume labels. Each drive remembers its own current folder, as Windows drives do;
+// choosing one opens that folder in the linked directory list, which makes it the
+// process's current folder.
 class DriveComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit DriveComboBox(QWidget* parent = nullptr);
 
-    void setDirList(DirectoryListBox* dirList);
+    // Links the box to its directory list, whose environment it shares, and lists the drives.
+    void setDirList(DirectoryListBox* dirList, std::vector<Drive> drives = listDrives());
 
 private:
-    struct Drive {
-        std::string root;
-        std::string current;
-    };
-
     void driveChosen(int index);
     void folderOpened(const std::string& folder);
     int driveOf(const std::string& folder) const;

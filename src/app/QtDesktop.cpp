@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QMessageBox>
 #include <string_view>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace yoriyori {
 
@@ -39,7 +42,15 @@ void QtDesktop::showMessage(const std::string& text)
     box.exec();
 }
 
-void QtDesktop::beep() { QApplication::beep(); }
+void QtDesktop::beep()
+{
+    // The system's information sound, as Windows plays it for an information message.
+#ifdef _WIN32
+    MessageBeep(MB_ICONINFORMATION);
+#else
+    QApplication::beep();
+#endif
+}
 
 void QtDesktop::processMessages() { dispatch(QEventLoop::AllEvents); }
 

@@ -3,7 +3,6 @@
 #include "DesignedMetrics.h"
 #include "Desktop.h"
 
-#include <QFont>
 #include <QIcon>
 #include <cstdio>
 #include <exception>
@@ -16,8 +15,7 @@ namespace yoriyori {
 YoriyoriApplication::YoriyoriApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     initResources();
-    // The designed face is not on Linux; a proportional gothic face stands in for it.
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    substituteDesignedFont();
     setStyle(new DesignedMetricsStyle);
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
 }

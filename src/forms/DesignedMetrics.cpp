@@ -1,5 +1,6 @@
 #include "DesignedMetrics.h"
 
+#include <QFont>
 #include <QFontInfo>
 #include <QWidget>
 
@@ -8,14 +9,22 @@ namespace yoriyori {
 namespace {
 
 constexpr qreal kStandInSpacingPercent = 90;
+const QString kDesignedFamily = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kDesignedEnglishFamily = QStringLiteral("MS PGothic");
 constexpr int kCheckBoxLabelSpacing = 3;
 
 } // namespace
 
+void substituteDesignedFont()
+{
+    QFont::insertSubstitutions(kDesignedFamily, {kDesignedEnglishFamily, QStringLiteral("IPAPGothic")});
+}
+
 void fitDesignedFont(QWidget& form)
 {
     QFont font = form.font();
-    if (QFontInfo(font).family() == font.family()) return;
+    const QString shown = QFontInfo(font).family();
+    if (shown == kDesignedFamily || shown == kDesignedEnglishFamily) return;
     font.setLetterSpacing(QFont::PercentageSpacing, kStandInSpacingPercent);
     form.setFont(font);
 }

@@ -6,10 +6,14 @@ class QWidget;
 
 namespace yoriyori {
 
-// The forms are designed for Windows with "ＭＳ Ｐゴシック" at 12 pixels. Where that
-// face is missing, IPAPGothic stands in for it; its letters run about a tenth wider,
-// so the form's font gets slightly narrower letter spacing and the designed captions
-// fit their designed boxes.
+// The forms are designed for Windows with "ＭＳ Ｐゴシック" at 12 pixels. Windows
+// without Japanese display names knows that face as "MS PGothic"; where it is missing
+// altogether (Linux), IPAPGothic stands in for it. Call once the application exists.
+void substituteDesignedFont();
+
+// A stand-in's letters run wider than the designed face's (IPAPGothic's by about a tenth),
+// so a form shown in one gets slightly narrower letter spacing and the designed captions
+// fit their boxes.
 void fitDesignedFont(QWidget& form);
 
 // The desktop's own style with the small gap between a check box and its caption

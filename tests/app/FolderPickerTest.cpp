@@ -1,5 +1,8 @@
 #include "CurrentFolder.h"
 #include "DirectoryListBox.h"
+#include "DriveComboBox.h"
+#include "EngineEnvironment.h"
+#include "FolderChain.h"
 #include "TempTree.h"
 
 #include <QDir>
@@ -40,10 +43,13 @@ private slots:
     void listsAncestorsThenSortedSubfolders();
     void opensByEnterOrDoubleClickAndMovesTheCurrentFolder();
     void aStartFolderThatIsGoneLeavesTheHomeFolder();
+    void chainRunsFromTheRootInEitherPathStyle();
+    void drivesRememberTheirFoldersAndMoveTheCurrentFolder();
     void cleanup() { moveCurrentFolder(startFolder_); }
 
 private:
     std::string startFolder_ = currentFolder();
+    EngineEnvironment environment_ = EngineEnvironment::native();
 };
 
 void FolderPickerTest::listsAncestorsThenSortedSubfolders()
@@ -54,6 +60,7 @@ void FolderPickerTest::listsAncestorsThenSortedSubfolders()
     const std::string open = tree.root().substr(0, tree.root().size() - 1);
 
     DirectoryListBox box;
+    box.setEnvironment(environment_);
     QVERIFY(box.setDirectory(open));
     QCOMPARE(box.Directory(), open);
     const std::vector<Item> items = itemsOf(box);
@@ -81,6 +88,7 @@ void FolderPickerTest::opensByEnterOrDoubleClickAndMovesTheCurrentFolder()
     tree.folder("plain/inner");
     const std::string open = tree.root().substr(0, tree.root().size() - 1);
     DirectoryListBox box;
+    box.setEnvironment(environment_);
     QVERIFY(box.setDirectory(open));
 
     box.setCurrentRow(rowOf(box, open + "/" + odd));
@@ -106,9 +114,78 @@ void FolderPickerTest::aStartFolderThatIsGoneLeavesTheHomeFolder()
     QVERIFY(moveCurrentFolder(tree.path("gone")));
     QVERIFY(::rmdir(tree.path("gone").c_str()) == 0);
     DirectoryListBox box;
+    box.setEnvironment(environment_);
     QCOMPARE(QString::fromStdString(box.Directory()), QDir::homePath());
     QCOMPARE(box.Directory(), currentFolder());
     QVERIFY(box.count() > 0);
+}
+
+void FolderPickerTest::chainRunsFromTheRootInEitherPathStyle()
+{
+    using Chain = std::vector<std::pair<std::string, std::string>>;
+    // "\x83\x5c" is ソ and "\x95\x5c" is 表 in CP932: their trail byte is no backslash.
+    const struct {
+        PathStyle style;
+        std::string folder;
+        Chain chain;
+    } cases[] = {
+        {PathStyle::Posix, "/", {{"/", "/"}}},
+        {PathStyle::Posix, "/a/b c", {{"/", "/"}, {"a", "/a"}, {"b c", "/a/b c"}}},
+        {PathStyle::Windows, "C:\\", {{"C:\\", "C:\\"}}},
+        {PathStyle::Windows, "C:\\site\\\x83\x5c",
+         {{"C:\\", "C:\\"}, {"site", "C:\\site"}, {"\x83\x5c", "C:\\site\\\x83\x5c"}}},
+        {PathStyle::Windows, "D:\\\x95\x5c\\x", {{"D:\\", "D:\\"}, {"\x95\x5c", "D:\\\x95\x5c"}, {"x", "D:\\\x95\x5c\\x"}}},
+    };
+    const CodePage cp932 = CodePage::cp932();
+    for (const auto& c : cases) {
+        Chain chain;
+        for (const ChainFolder& folder : folderChain(cp932, c.style, c.folder)) chain.emplace_back(folder.name, folder.path);
+        QCOMPARE(chain, c.chain);
+    }
+}
+
+void FolderPickerTest::drivesRememberTheirFoldersAndMoveTheCurrentFolder()
+{
+    test::TempTree tree;
+    for (const char* name : {"one/deep", "one-more", "two/deep"}) tree.folder(name);
+    const std::string separator(1, separatorOf(nativePathStyle()));
+    const std::string system = tree.root().substr(0, tree.root().find(separator) + 1);
+    const std::string one = tree.path("one"), two = tree.path("two"), gone = tree.path("gone");
+    const std::string oneDeep = one + separator + "deep", twoDeep = two + separator + "deep";
+    DirectoryListBox list;
+    list.setEnvironment(environment_);
+    QVERIFY(list.setDirectory(one));
+    DriveComboBox box;
+    box.setDirList(&list, {{system, system, "", system}, {one, "one", "", one}, {two, "two", "Label", twoDeep}, {gone, "gone", "", gone}});
+    QCOMPARE(box.count(), 4);
+    QCOMPARE(box.itemText(2), QStringLiteral("two [Label]"));
+    QCOMPARE(box.currentIndex(), 1);
+
+    // Choosing a drive opens the folder it remembers, and the current folder follows.
+    QVERIFY(list.setDirectory(oneDeep));
+    emit box.activated(2);
+    QCOMPARE(list.Directory(), twoDeep);
+    QCOMPARE(currentFolder(), twoDeep);
+    QCOMPARE(box.currentIndex(), 2);
+    QVERIFY(list.setDirectory(two));
+    emit box.activated(1);
+    QCOMPARE(list.Directory(), oneDeep);
+    emit box.activated(2);
+    QCOMPARE(list.Directory(), two);
+
+    // A folder beside a drive's root, whose name only begins like it, is not on that drive.
+    QVERIFY(list.setDirectory(tree.path("one-more")));
+    QCOMPARE(box.currentIndex(), 0);
+
+    // The drive that is shown changes nothing; a drive that cannot be entered leaves
+    // the box on the drive that is shown.
+    QVERIFY(list.setDirectory(twoDeep));
+    QVERIFY(moveCurrentFolder(one));
+    emit box.activated(2);
+    QCOMPARE(currentFolder(), one);
+    emit box.activated(3);
+    QCOMPARE(list.Directory(), twoDeep);
+    QCOMPARE(box.currentIndex(), 2);
 }
 
 std::unique_ptr<QObject> makeFolderPickerTest() { return std::make_unique<FolderPickerTest>(); }

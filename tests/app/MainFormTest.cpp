@@ -1,3 +1,4 @@
+#include "DirectoryPath.h"
 #include "StartedForm.h"
 #include "YoriyoriApplication.h"
 
@@ -56,6 +57,9 @@ void MainFormTest::startState()
     QVERIFY(s.generateEnabled());
     QCOMPARE(s.status(), QStringLiteral("ディレクトリを選んでね。"));
     QCOMPARE(s.form->OutDir, s.tree.root());
+    // The folder list shows the start folder, listed through the window's own lister.
+    QCOMPARE(directoryPath(CodePage::utf8(), nativePathStyle(), s.dirList()->Directory()), s.tree.root());
+    QCOMPARE(s.lister->asked, std::vector<std::string> {s.tree.root()});
     QCOMPARE(s.edFile()->text(), QStringLiteral("list.html"));
     QVERIFY(s.box("cbHTML")->isChecked());
     for (const char* name : {"cbJPG", "cbGIF", "cbMID", "cbTXT", "cbTitle"}) QVERIFY(!s.box(name)->isChecked());
@@ -71,6 +75,7 @@ void MainFormTest::startState()
 void MainFormTest::emptyNameOnlyShowsTheMessage()
 {
     Started s([](test::TempTree& tree) { tree.file("list.html", "page"); });
+    s.lister->asked.clear();
     s.edFile()->clear();
     s.generate();
     QCOMPARE(s.desktop.messages, std::vector<std::string> {"「出力ファイルの名前」が記入されていません。"});
@@ -287,11 +292,13 @@ void MainFormTest::chosenFolderGetsOneTrailingSeparator()
 {
     Started s([](test::TempTree& tree) { tree.folder("a"); });
     s.lister->listNothing = true;
+    s.lister->asked.clear();
     s.open("/");
     s.generate();
     s.open(s.tree.path("a"));
     s.generate();
-    QCOMPARE(s.lister->asked, (std::vector<std::string> {"/", s.tree.path("a/")}));
+    // Each folder is listed by the folder list as it opens, then by the run.
+    QCOMPARE(s.lister->asked, (std::vector<std::string> {"/", "/", s.tree.path("a/"), s.tree.path("a/")}));
 }
 
 void MainFormTest::escapedExceptionIsShownAndTheProgramGoesOn()
