@@ -83,7 +83,7 @@ int childMain(const std::string& mode, const std::string& tree, const std::strin
         TStringList fileList;
         // The walk alone reads ahead as the run's walk does.
         const ReadAhead ahead(env, fileList);
-        FileCollector(host, env, ahead.listings()).collect(tree + "/", fileList);
+        FileCollector(host, env).collect(tree + "/", fileList);
     } else {
         runLinkPage(host, env, tree, out + "/");
     }

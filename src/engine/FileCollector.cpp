@@ -1,15 +1,13 @@
 #include "FileCollector.h"
 
-#include "FolderContents.h"
 #include "GroupMarker.h"
-#include "ListingReadAhead.h"
 
 #include <algorithm>
 
 namespace yoriyori {
 
-FileCollector::FileCollector(EngineHost& host, const EngineEnvironment& environment, ListingReadAhead* ahead)
-    : host_(host), environment_(environment), ahead_(ahead)
+FileCollector::FileCollector(EngineHost& host, const EngineEnvironment& environment)
+    : host_(host), environment_(environment)
 {
 }
 
@@ -21,23 +19,9 @@ WalkCounts FileCollector::collect(const std::string& directory, TStringList& fil
     return counts_;
 }
 
-std::optional<FolderContents> FileCollector::contentsOf(const std::string& directory, const KindSelection& kinds) const
-{
-    if (ahead_) return ahead_->contentsOf(directory);
-    // Listed here, only the names of the kinds asked for are worth sorting.
-    const std::optional<DirectoryListing> listing = environment_.lister->list(directory);
-    if (!listing) return std::nullopt;
-    return folderContentsOf(*listing, directory, kinds, environment_);
-}
-
 bool FileCollector::isOnDescent(const DirectoryIdentity& identity) const
 {
     return std::find(descent_.begin(), descent_.end(), identity) != descent_.end();
-}
-
-void FileCollector::processMessages(std::size_t times)
-{
-    for (std::size_t i = 0; i < times; ++i) host_.processMessages();
 }
 
 void FileCollector::walk(const std::string& directory, TStringList& fileList)
@@ -45,37 +29,35 @@ void FileCollector::walk(const std::string& directory, TStringList& fileList)
     const KindSelection kinds = host_.selectedKinds();
     // One reading serves both the directory's own matches and its subdirectories, and
     // no listing stays open while the walk descends.
-    std::optional<FolderContents> contents = contentsOf(directory, kinds);
-    if (contents && contents->identity && isOnDescent(*contents->identity)) return;
+    const std::optional<DirectoryListing> listing = environment_.lister->list(directory);
+    if (listing && listing->identity && isOnDescent(*listing->identity)) return;
 
-    if (contents) {
-        // The candidates are in name order, so the selected ones are too.
-        std::vector<std::string*> matches;
-        for (FolderContents::Candidate& candidate : contents->candidates) {
-            if (!kinds.contains(candidate.kind)) continue;
-            matches.push_back(&candidate.path);
+    if (listing) {
+        // The paths of a group share their directory, so sorting the names orders the
+        // paths, at a fraction of the collation work.
+        TStringList matches;
+        for (const DirectoryEntry& entry : listing->entries) {
+            if (!isSelectedName(kinds, environment_.codePage, entry.name)) continue;
+            matches.Add(entry.name);
             host_.processMessages();
         }
-        if (!matches.empty()) {
+        if (matches.Count() > 0) {
             fileList.Add(std::string(kGroupMarker));
-            for (std::string* path : matches) fileList.Add(std::move(*path));
+            matches.Sort(environment_.collator);
+            for (const std::string& name : matches) fileList.Add(directory + name);
             ++counts_.groups;
-            counts_.files += matches.size();
+            counts_.files += static_cast<std::size_t>(matches.Count());
         }
         ++counts_.folders;
         host_.folderWalked(counts_);
 
-        // The window is given a turn after every entry, as the walk passes it.
-        if (contents->identity) descent_.push_back(*contents->identity);
-        std::size_t passed = 0;
-        for (const FolderContents::Subfolder& subfolder : contents->subfolders) {
-            processMessages(subfolder.entryIndex - passed);
-            walk(subfolder.path, fileList);
+        if (listing->identity) descent_.push_back(*listing->identity);
+        const char separator = separatorOf(environment_.pathStyle);
+        for (const DirectoryEntry& entry : listing->entries) {
+            if (isSubfolder(entry)) walk(directory + entry.name + separator, fileList);
             host_.processMessages();
-            passed = subfolder.entryIndex + 1;
         }
-        processMessages(contents->entryCount - passed);
-        if (contents->identity) descent_.pop_back();
+        if (listing->identity) descent_.pop_back();
     }
     host_.processMessages();
 }

@@ -5,7 +5,6 @@
 #include "EngineHost.h"
 #include "TStringList.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,9 @@ namespace yoriyori {
 // with matching entries, the marker "<hr>" and the directory's matching paths sorted
 // by name. Subdirectories are walked in listing order; a directory that cannot be
 // listed adds nothing, and a link back into the current descent is not entered again.
-class ListingReadAhead;
-struct FolderContents;
-
 class FileCollector {
 public:
-    // With ahead, the folders' contents are taken from it rather than listed here.
-    FileCollector(EngineHost& host, const EngineEnvironment& environment, ListingReadAhead* ahead = nullptr);
+    FileCollector(EngineHost& host, const EngineEnvironment& environment);
 
     // directory ends in the path style's separator. Tells the host of every folder
     // walked, and gives what the walk counted.
@@ -29,13 +24,10 @@ public:
 
 private:
     void walk(const std::string& directory, TStringList& fileList);
-    std::optional<FolderContents> contentsOf(const std::string& directory, const KindSelection& kinds) const;
     bool isOnDescent(const DirectoryIdentity& identity) const;
-    void processMessages(std::size_t times);
 
     EngineHost& host_;
     const EngineEnvironment& environment_;
-    ListingReadAhead* const ahead_;
     std::vector<DirectoryIdentity> descent_;
     WalkCounts counts_;
 };

@@ -54,11 +54,11 @@ RunReport runLinkPage(EngineHost& frontEnd, EngineEnvironment& environment, cons
 {
     RunReport report;
     ReportingHost host(frontEnd, report);
-    // One read-ahead for the walk and the page: its titles follow the list the walk fills.
+    // One read-ahead for the walk and the page: its heads follow the list the walk fills.
     const ReadAhead ahead(environment, fileList);
 
     fileList.Clear();
-    const WalkCounts walked = FileCollector(host, environment, ahead.listings())
+    const WalkCounts walked = FileCollector(host, environment)
                                   .collect(directoryPath(environment.codePage, environment.pathStyle, folder), fileList);
     report.foldersWalked = walked.folders;
     report.groups = walked.groups;

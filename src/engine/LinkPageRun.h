@@ -34,10 +34,10 @@ struct RunReport {
 
 // One run, from the chosen folder to the saved page: walks folder (given with or
 // without its trailing separator), writes the page of what it collected and saves it
-// as outDir followed by the host's output name, telling the host as it goes. Its
-// read-ahead lists folders and reads titles with the environment's lister and reader
-// on worker threads; the run stops and joins them before it returns, also when it is
-// left by an exception.
+// as outDir followed by the host's output name, telling the host as it goes. While it
+// runs, the environment's lister and reader are those of the run's read-ahead; the
+// run stops its workers and gives the environment back its own before it returns,
+// also when it is left by an exception.
 RunReport runLinkPage(EngineHost& host, EngineEnvironment& environment, const std::string& folder,
                       const std::string& outDir);
 

@@ -2,16 +2,17 @@
 
 namespace yoriyori {
 
-ListingReadAhead::ListingReadAhead(const EngineEnvironment& environment, WorkerPool& pool, std::size_t maxHeld)
-    : environment_(environment),
-      inner_(environment.lister),
+ListingReadAhead::ListingReadAhead(std::shared_ptr<DirectoryLister> inner, char separator, WorkerPool& pool,
+                                   std::size_t maxHeld)
+    : inner_(std::move(inner)),
+      separator_(separator),
       queue_(pool, maxHeld, [this](const std::string& path, const Ancestry& ancestry) { return fetch(path, ancestry); })
 {
 }
 
-std::optional<FolderContents> ListingReadAhead::contentsOf(const std::string& directoryPath)
+std::optional<DirectoryListing> ListingReadAhead::list(const std::string& directoryPath)
 {
-    if (std::optional<std::optional<FolderContents>> ahead = queue_.take(directoryPath)) return std::move(*ahead);
+    if (std::optional<std::optional<DirectoryListing>> ahead = queue_.take(directoryPath)) return std::move(*ahead);
     queue_.clear();
     queue_.add({{{}, directoryPath, nullptr}});
     return std::move(*queue_.take(directoryPath));
@@ -19,22 +20,18 @@ std::optional<FolderContents> ListingReadAhead::contentsOf(const std::string& di
 
 ListingReadAhead::Queue::Fetched ListingReadAhead::fetch(const std::string& path, const Ancestry& ancestry) const
 {
-    Queue::Fetched fetched {std::nullopt, {}};
-    const std::optional<DirectoryListing> listing = inner_->list(path);
+    Queue::Fetched fetched {inner_->list(path), {}};
+    const std::optional<DirectoryListing>& listing = fetched.value;
     if (!listing) return fetched;
     const std::optional<DirectoryIdentity>& identity = listing->identity;
     if (identity)
         for (const Ancestor* above = ancestry.get(); above; above = above->parent.get())
-            if (above->identity == *identity) {
-                fetched.value = FolderContents {identity, {}, {}, listing->entries.size()};
-                return fetched;
-            }
+            if (above->identity == *identity) return fetched;
 
-    fetched.value = folderContentsOf(*listing, path, kEveryKind, environment_);
     // The walk keeps a folder in its descent only when the system gives it an identity.
     const Ancestry inside = identity ? std::make_shared<const Ancestor>(Ancestor {*identity, ancestry}) : ancestry;
-    for (const FolderContents::Subfolder& subfolder : fetched.value->subfolders)
-        fetched.followers.push_back({subfolder.path, inside});
+    for (const DirectoryEntry& entry : listing->entries)
+        if (isSubfolder(entry)) fetched.followers.push_back({path + entry.name + separator_, inside});
     return fetched;
 }
 

@@ -7,11 +7,11 @@
 
 namespace yoriyori {
 
-ReadAhead::ReadAhead(const EngineEnvironment& environment, const TStringList& fileList)
-    : pool_(environment.readAheadWorkers)
+ReadAhead::ReadAhead(EngineEnvironment& environment, const TStringList& fileList)
+    : environment_(environment), ownLister_(environment.lister), pool_(environment.readAheadWorkers)
 {
     if (pool_.maxThreads() == 0) return;
-    listings_ = std::make_unique<ListingReadAhead>(environment, pool_, kListingsAhead);
+    listings_ = std::make_shared<ListingReadAhead>(ownLister_, separatorOf(environment.pathStyle), pool_, kListingsAhead);
 
     const CodePage& cp = environment.codePage;
     const PathStyle style = environment.pathStyle;
@@ -19,9 +19,14 @@ ReadAhead::ReadAhead(const EngineEnvironment& environment, const TStringList& fi
         environment.readFile, cp, fileList,
         [&cp, style](const std::string& line) { return line != kGroupMarker && isEligibleForTitle(cp, style, line); },
         pool_, kTitlesAhead);
+
+    environment.lister = listings_;
 }
 
-// The workers go before the queues they serve.
-ReadAhead::~ReadAhead() { pool_.stop(); }
+ReadAhead::~ReadAhead()
+{
+    pool_.stop();
+    environment_.lister = ownLister_;
+}
 
 } // namespace yoriyori
