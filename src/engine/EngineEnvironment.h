@@ -31,7 +31,7 @@ struct EngineEnvironment {
     // Reads a file for its title, as far as enough asks; refuses anything but a
     // regular file. Called from several threads at once when the run reads ahead.
     ReadFile readFile;
-    // The threads a run may read listings and title heads ahead on; with none, the
+    // The threads a run may read listings and find titles ahead on; with none, the
     // run reads everything itself.
     unsigned readAheadWorkers = readAheadWorkersForThisMachine();
 

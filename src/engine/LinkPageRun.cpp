@@ -64,7 +64,7 @@ RunReport runLinkPage(EngineHost& frontEnd, EngineEnvironment& environment, cons
     report.groups = walked.groups;
 
     host.pageWritingBegins();
-    TitleReader titles(host, environment);
+    TitleReader titles(host, environment, ahead.titles());
     report.links = LinkPageWriter(host, environment, titles).render(fileList, htmlList);
 
     // The name is read only now: a change made during the walk applies to this page.

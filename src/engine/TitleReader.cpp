@@ -3,6 +3,7 @@
 #include "AnsiString.h"
 #include "PageHead.h"
 #include "TitleInCodePage.h"
+#include "TitleReadAhead.h"
 #include "UnicodeText.h"
 
 #include <exception>
@@ -41,7 +42,10 @@ std::string titleFrom(const TStringList& lines, int i, std::size_t start, const 
 
 } // namespace
 
-TitleReader::TitleReader(EngineHost& host, const EngineEnvironment& environment) : host_(host), environment_(environment) {}
+TitleReader::TitleReader(EngineHost& host, const EngineEnvironment& environment, TitleReadAhead* ahead)
+    : host_(host), environment_(environment), ahead_(ahead)
+{
+}
 
 std::optional<std::string> TitleReader::titleOfLines(const TStringList& lines, const CodePage& cp)
 {
@@ -54,20 +58,25 @@ std::optional<std::string> TitleReader::titleOfLines(const TStringList& lines, c
 
 std::string TitleReader::read(const std::string& path)
 {
-    const CodePage& cp = environment_.codePage;
+    FileTitle title = ahead_ ? ahead_->title(path) : titleOfFile(environment_.readFile, path, environment_.codePage);
+    if (title.unreadable) host_.titleUnreadable(path, *title.unreadable);
+    return std::move(title.text);
+}
+
+FileTitle TitleReader::titleOfFile(const ReadFile& readFile, const std::string& path, const CodePage& cp)
+{
     PageHead head(cp);
     try {
-        head.finish(environment_.readFile(path, [&](std::string_view soFar) { return head.enoughOf(soFar); }));
+        head.finish(readFile(path, [&](std::string_view soFar) { return head.enoughOf(soFar); }));
     } catch (const std::exception& e) {
-        host_.titleUnreadable(path, e.what());
-        return encodeText(cp, "なし");
+        return {encodeText(cp, "なし"), e.what()};
     }
     // Only the lines up to the decision are split; a whole-file reader may give more.
     TStringList lines;
     lines.SetText(head.titleText());
     const std::optional<std::string> title = titleOfLines(lines, head.titleCodePage());
-    if (!title) return encodeText(cp, "なし");
-    return titleInCodePage(*title, head, cp);
+    if (!title) return {encodeText(cp, "なし"), std::nullopt};
+    return {titleInCodePage(*title, head, cp), std::nullopt};
 }
 
 bool TitleDecision::decidedBy(std::string_view readSoFar)

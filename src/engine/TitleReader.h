@@ -10,6 +10,15 @@
 
 namespace yoriyori {
 
+class TitleReadAhead;
+
+// The title of one file in the page's code page, and why the file could not be read
+// when it could not (its title is then "なし").
+struct FileTitle {
+    std::string text;
+    std::optional<std::string> unreadable;
+};
+
 // The text of an HTML file's title element, found the way the tool always has: the
 // tags "<title>" and "<TITLE>" matched exactly, a title running over into at most the
 // next two lines when at least three lines follow the start tag, "/TITLE>" closing an
@@ -17,11 +26,16 @@ namespace yoriyori {
 // The title comes into the page in the page's code page, whatever charset its file has.
 class TitleReader {
 public:
-    TitleReader(EngineHost& host, const EngineEnvironment& environment);
+    // With ahead, the titles are taken from it rather than found here.
+    TitleReader(EngineHost& host, const EngineEnvironment& environment, TitleReadAhead* ahead = nullptr);
 
     // GetTitle: the title of the file at path, or "なし" when it has none or cannot be
     // read; the host is told of each file that cannot be read.
     std::string read(const std::string& path);
+
+    // The title of the file at path as read tells it, without telling anyone; a pure
+    // function of the file's bytes and cp, called on the read-ahead's workers too.
+    static FileTitle titleOfFile(const ReadFile& readFile, const std::string& path, const CodePage& cp);
 
     // The title of text already split into lines; nothing without a start tag.
     static std::optional<std::string> titleOfLines(const TStringList& lines, const CodePage& cp);
@@ -29,6 +43,7 @@ public:
 private:
     EngineHost& host_;
     const EngineEnvironment& environment_;
+    TitleReadAhead* const ahead_;
 };
 
 // Watches a file being read and tells as soon as its title is decided: the line with

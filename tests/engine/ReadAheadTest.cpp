@@ -543,7 +543,7 @@ TEST(ReadAhead, AListingThatFailsWithAnExceptionEndsTheWalkWhereItWouldWithout)
 
 TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
 {
-    const int folders = 2 * static_cast<int>(ReadAhead::kListingsAhead + ReadAhead::kHeadsAhead);
+    const int folders = 2 * static_cast<int>(ReadAhead::kListingsAhead + ReadAhead::kTitlesAhead);
     const auto lister = wideTree(folders);
     std::atomic<int> reads {0};
     EngineEnvironment env = environmentOf(lister, [&reads](const std::string& path, const EnoughRead&) {
@@ -574,7 +574,7 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
     EXPECT_LE(listedAtStall, 1 + static_cast<int>(ReadAhead::kListingsAhead));
     EXPECT_GT(listedAtStall, static_cast<int>(ReadAhead::kListingsAhead) / 2);
     EXPECT_EQ(lister->calls, 1 + folders);
-    EXPECT_LE(readAtStall, 1 + static_cast<int>(ReadAhead::kHeadsAhead));
-    EXPECT_GT(readAtStall, static_cast<int>(ReadAhead::kHeadsAhead) / 2);
+    EXPECT_LE(readAtStall, 1 + static_cast<int>(ReadAhead::kTitlesAhead));
+    EXPECT_GT(readAtStall, static_cast<int>(ReadAhead::kTitlesAhead) / 2);
     EXPECT_EQ(reads, 1 + folders);
 }
