@@ -5,6 +5,7 @@
 #include "MainFormUt.h"
 #include "RecordingDesktop.h"
 #include "TempTree.h"
+#include "UnicodeText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <string_view>
 
 namespace yoriyori::test {
 
@@ -89,6 +91,8 @@ struct Started {
     DirectoryListBox* dirList() const { return get<DirectoryListBox>("DirectoryListBox1"); }
 
     void open(const std::string& folder) const { QVERIFY(dirList()->setDirectory(folder)); }
+    // A UTF-8 text of the test in the window's code page, as names and the page have it.
+    std::string inPage(std::string_view utf8) const { return encodeText(dirList()->environment().codePage, utf8); }
     void generate() const { button("bbtStrat")->click(); }
 
     QStringList listedNames() const
