@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Cross-builds platform, engine and their tests for 64-bit Windows with mingw-w64 and
-# runs the tests under Wine, in the Japanese locale (code page 932). Everything it makes,
-# the Wine prefix included, stays in build-windows/.
+# Cross-builds the whole tool for 64-bit Windows with mingw-w64 against the project's static
+# Qt (built once and cached by build-qt-windows.sh), runs every test under Wine in the
+# Japanese locale (code page 932), the window's tests on a virtual display with Qt's Windows
+# platform plugin, and leaves the downloadable program in build-windows/dist/ with a zip of
+# it. Everything it makes, the Wine prefix included, stays in build-windows/.
+#   JOBS  parallel build and test jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 YORIYORI_WINDOWS_PACKAGES=1 scripts/install-deps.sh
@@ -17,6 +20,7 @@ fi
 build="$PWD/build-windows"
 toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
 jobs="${JOBS:-$(nproc)}"
+qt="$(YORIYORI_QT_JOBS="$jobs" scripts/build-qt-windows.sh)"
 
 # GoogleTest for Windows, from Debian's source, built once per build folder.
 gtest="$build/googletest"
@@ -27,20 +31,34 @@ if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
   cmake --install "$build/googletest-build" >/dev/null
 fi
 
-cmake -S . -B "$build/tool" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DGTest_DIR="$gtest/lib/cmake/GTest" -DYORIYORI_GUI=OFF
+# Qt's own toolchain file finds the Windows Qt and its host tools, then chains to ours; the
+# chained file is always named, as the cached Qt records the path of the one it was built with.
+# GoogleTest is found only through Qt's additional prefixes under that toolchain.
+cmake -S . -B "$build/tool" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr \
+  -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$gtest"
 cmake --build "$build/tool" -j"$jobs"
+cmake --build "$build/tool" --target dist
+rm -rf "$build/dist" "$build"/yoriyori-*.zip
+cp -r "$build/tool/dist" "$build/dist"
+cp "$build"/tool/yoriyori-*.zip "$build/"
 
-# One Wine prefix and one wineserver for the whole run: a wineserver per test would cost
-# seconds each.
+# One Wine prefix, one wineserver and one virtual display for the whole run: a wineserver
+# per test would cost seconds each.
 export WINEPREFIX="$build/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
-unset DISPLAY
 mkdir -p "$WINEPREFIX"
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$display_file")"
+rm -f "$display_file"
 wineserver --persistent
-trap 'wineserver --kill' EXIT
+trap 'wineserver --kill; kill "$xvfb"' EXIT
 # Starts the prefix's background services now, away from the test runner's pipes: a
 # service started by a test would hold its output open until the wineserver ends.
 wineboot --init >/dev/null 2>&1 </dev/null

@@ -16,12 +16,16 @@ namespace {
 QPointer<TVerForm> showAbout(const Started& s, const std::function<void(TVerForm&)>& check)
 {
     QPointer<TVerForm> shown;
+    bool checked = false;
     QTimer::singleShot(0, [&] {
         shown = qobject_cast<TVerForm*>(QApplication::activeModalWidget());
         if (!shown) qFatal("no About dialog");
         check(*shown);
+        checked = true;
     });
     s.action("About1")->trigger();
+    // A dialog whose modal loop never ran would pass every check unseen.
+    if (!checked) qFatal("the About dialog was not shown modally");
     return shown;
 }
 

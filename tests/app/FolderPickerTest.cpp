@@ -7,7 +7,7 @@
 
 #include <QDir>
 #include <QTest>
-#include <unistd.h>
+#include <filesystem>
 #include <memory>
 
 using namespace yoriyori;
@@ -34,6 +34,11 @@ int rowOf(const DirectoryListBox& box, const std::string& path)
         if (box.item(i)->data(DirectoryListBox::PathRole).toByteArray().toStdString() == path) return i;
     return -1;
 }
+
+const std::string kSeparator(1, separatorOf(nativePathStyle()));
+
+// The root a path starts from: "/", or a drive's "C:\".
+std::string rootOf(const std::string& path) { return path.substr(0, path.find(kSeparator) + 1); }
 
 } // namespace
 
@@ -64,13 +69,14 @@ void FolderPickerTest::listsAncestorsThenSortedSubfolders()
     QVERIFY(box.setDirectory(open));
     QCOMPARE(box.Directory(), open);
     const std::vector<Item> items = itemsOf(box);
-    // "/", the folders down to the open one, each one level deeper, then the subfolders.
-    std::vector<std::string> expected {"/"};
-    for (std::size_t slash = open.find('/', 1); slash != std::string::npos; slash = open.find('/', slash + 1))
-        expected.push_back(open.substr(0, slash));
+    // The root, the folders down to the open one, each one level deeper, then the subfolders.
+    std::vector<std::string> expected {rootOf(open)};
+    for (std::size_t at = open.find(kSeparator, expected.front().size()); at != std::string::npos;
+         at = open.find(kSeparator, at + 1))
+        expected.push_back(open.substr(0, at));
     expected.push_back(open);
     const int openDepth = static_cast<int>(expected.size()) - 1;
-    for (const char* name : {"A", "b", "c d"}) expected.push_back(open + "/" + name);
+    for (const char* name : {"A", "b", "c d"}) expected.push_back(open + kSeparator + name);
     QCOMPARE(items.size(), expected.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const int row = static_cast<int>(i);
@@ -83,7 +89,12 @@ void FolderPickerTest::listsAncestorsThenSortedSubfolders()
 void FolderPickerTest::opensByEnterOrDoubleClickAndMovesTheCurrentFolder()
 {
     test::TempTree tree;
+    // A name that is no UTF-8 on POSIX; on Windows ソ in CP932, whose trail byte is "\\".
+#ifdef _WIN32
+    const std::string odd = "\x83\x5c";
+#else
     const std::string odd = "\xff\xfe-not-utf8";
+#endif
     tree.folder(odd);
     tree.folder("plain/inner");
     const std::string open = tree.root().substr(0, tree.root().size() - 1);
@@ -91,14 +102,14 @@ void FolderPickerTest::opensByEnterOrDoubleClickAndMovesTheCurrentFolder()
     box.setEnvironment(environment_);
     QVERIFY(box.setDirectory(open));
 
-    box.setCurrentRow(rowOf(box, open + "/" + odd));
+    box.setCurrentRow(rowOf(box, open + kSeparator + odd));
     QTest::keyClick(&box, Qt::Key_Return);
-    QCOMPARE(box.Directory(), open + "/" + odd);
-    QCOMPARE(currentFolder(), open + "/" + odd);
+    QCOMPARE(box.Directory(), open + kSeparator + odd);
+    QCOMPARE(currentFolder(), open + kSeparator + odd);
 
     // A single click only highlights; opening takes a double-click.
     box.setCurrentRow(rowOf(box, open));
-    QCOMPARE(box.Directory(), open + "/" + odd);
+    QCOMPARE(box.Directory(), open + kSeparator + odd);
     emit box.itemDoubleClicked(box.currentItem());
     QCOMPARE(box.Directory(), open);
     QCOMPARE(currentFolder(), open);
@@ -109,10 +120,13 @@ void FolderPickerTest::opensByEnterOrDoubleClickAndMovesTheCurrentFolder()
 
 void FolderPickerTest::aStartFolderThatIsGoneLeavesTheHomeFolder()
 {
+#ifdef _WIN32
+    QSKIP("Windows keeps a process's current folder from being removed");
+#endif
     test::TempTree tree;
     tree.folder("gone");
     QVERIFY(moveCurrentFolder(tree.path("gone")));
-    QVERIFY(::rmdir(tree.path("gone").c_str()) == 0);
+    QVERIFY(std::filesystem::remove(tree.path("gone")));
     DirectoryListBox box;
     box.setEnvironment(environment_);
     QCOMPARE(QString::fromStdString(box.Directory()), QDir::homePath());

@@ -30,6 +30,7 @@ private slots:
     void eachUnreadableTitleCostsOneMessage();
     void kindTickedDuringARunChangesOnlyLaterFolders();
     void secondRunClearsTheFirst();
+    void folderNamedSoIsListedShownAndLinked();
     void exitDuringARunSavesThePageThenEnds();
     void windowPaintsWhileThePageIsWrittenAndHandlesInputAfterwards();
     void chosenFolderGetsOneTrailingSeparator();
@@ -92,9 +93,17 @@ void MainFormTest::aBlankNameRuns()
     Started s;
     s.edFile()->setText(QStringLiteral(" "));
     s.generate();
+    QCOMPARE(s.desktop.beeps, 1);
+#ifdef _WIN32
+    // Windows drops the blanks at a name's end: the name is the folder itself, which
+    // cannot be saved over.
+    QCOMPARE(s.desktop.messages, std::vector<std::string> {"ファイルのセーブができませんでした。"});
+    QVERIFY(!s.showListEnabled());
+#else
     QVERIFY(s.desktop.messages.empty());
     QVERIFY(s.tree.read(" ").find("</body></html>") != std::string::npos);
     QVERIFY(s.showListEnabled());
+#endif
 }
 
 void MainFormTest::runWritesThePageIntoTheStartFolder()
@@ -154,7 +163,7 @@ void MainFormTest::eachUnreadableTitleCostsOneMessage()
     QCOMPARE(s.desktop.messages, std::vector<std::string>(2, "ファイルを開くことができませんでした。"));
     const std::string page = s.tree.read("list.html");
     QVERIFY(page.find(">A / a.htm</a>") != std::string::npos);
-    QVERIFY(page.find(">なし / c.htm</a>") != std::string::npos);
+    QVERIFY(page.find(s.inPage(">なし / c.htm</a>")) != std::string::npos);
     QCOMPARE(s.listedNames(), QStringList({"a.htm", "b.htm", "c.htm"}));
     QVERIFY(s.showListEnabled());
     QCOMPARE(s.desktop.beeps, 1);
@@ -189,6 +198,34 @@ void MainFormTest::secondRunClearsTheFirst()
     QCOMPARE(linesOf(*s.form->FileList), (std::vector<std::string> {"<hr>", s.tree.path("two/b.htm"), "<hr>"}));
 }
 
+void MainFormTest::folderNamedSoIsListedShownAndLinked()
+{
+    // In CP932 the trail byte of ソ and of 表 is 0x5C, the byte of "\\".
+    Started s;
+    const std::string so = s.inPage("ソ"), table = s.inPage("表");
+    s.tree.file("site/" + so + "/a.htm");
+    s.tree.file("site/" + so + "/" + table + "/b.htm");
+    s.open(s.tree.path("site/" + so));
+    // The folder list ends its chain in ソ, open, with 表 below it.
+    const int open = s.dirList()->currentRow();
+    QCOMPARE(s.dirList()->item(open)->text(), QStringLiteral("ソ"));
+    QCOMPARE(s.dirList()->count(), open + 2);
+    QCOMPARE(s.dirList()->item(open + 1)->text(), QStringLiteral("表"));
+
+    s.open(s.tree.path("site"));
+    s.generate();
+    const std::string page = s.tree.read("list.html");
+    for (const std::string& folder : {s.tree.path("site/" + so), s.tree.path("site/" + so + "/" + table)})
+        QVERIFY2(page.find("\r\n" + folder + "\r\n<ul>\r\n") != std::string::npos, folder.c_str());
+    QVERIFY(page.find(">a.htm</a>") != std::string::npos);
+    QVERIFY(page.find(">b.htm</a>") != std::string::npos);
+    QCOMPARE(s.listedNames(), QStringList({"a.htm", "b.htm"}));
+    QCOMPARE(linesOf(*s.form->FileList),
+             (std::vector<std::string> {"<hr>", s.tree.path("site/" + so + "/a.htm"), "<hr>",
+                                        s.tree.path("site/" + so + "/" + table + "/b.htm"), "<hr>"}));
+    QVERIFY(s.desktop.messages.empty());
+}
+
 void MainFormTest::exitDuringARunSavesThePageThenEnds()
 {
     Started s([](test::TempTree& tree) { tree.file("site/a.htm"); });
@@ -200,7 +237,9 @@ void MainFormTest::exitDuringARunSavesThePageThenEnds()
         exited = true;
     };
     QTimer::singleShot(0, [&] { s.generate(); });
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    // A guard that goes with the window: fired after the test, outside any event loop,
+    // it would end every later modal loop at once.
+    QTimer::singleShot(10000, s.form.get(), [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(exited);
     QVERIFY(s.tree.read("list.html").find(">a.htm</a>") != std::string::npos);
@@ -293,12 +332,15 @@ void MainFormTest::chosenFolderGetsOneTrailingSeparator()
     Started s([](test::TempTree& tree) { tree.folder("a"); });
     s.lister->listNothing = true;
     s.lister->asked.clear();
-    s.open("/");
+    // "/", or the drive's root "C:\\", already ends in its separator.
+    const std::string separator(1, separatorOf(nativePathStyle()));
+    const std::string root = s.tree.root().substr(0, s.tree.root().find(separator) + 1);
+    s.open(root);
     s.generate();
     s.open(s.tree.path("a"));
     s.generate();
     // Each folder is listed by the folder list as it opens, then by the run.
-    QCOMPARE(s.lister->asked, (std::vector<std::string> {"/", "/", s.tree.path("a/"), s.tree.path("a/")}));
+    QCOMPARE(s.lister->asked, (std::vector<std::string> {root, root, s.tree.path("a/"), s.tree.path("a/")}));
 }
 
 void MainFormTest::escapedExceptionIsShownAndTheProgramGoesOn()

@@ -1,6 +1,5 @@
 #include "HelpViewer.h"
 #include "QtDesktop.h"
-#include "StandInOpener.h"
 #include "StartedForm.h"
 #include "YoriyoriApplication.h"
 
@@ -9,6 +8,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#ifndef _WIN32
+#include "StandInOpener.h"
+#endif
 
 using namespace yoriyori;
 using test::Started;
@@ -36,11 +38,16 @@ private slots:
     void aFailedRequestShowsTheMessageOnceAndChangesNothing();
     void helpAsksForItsFileInTheCurrentFolder();
     void f1InAnOpenMenuShowsTheHelpFileSetting();
-    void desktopSendsHelpFilesToTheViewerAndTheRestToTheOpener();
     void helpFileOpensInTheHelpViewer();
+    // The desktop's real opener, stood in for on POSIX. On Windows the shell itself would
+    // carry the request out and show its own error box: there the window's requests are
+    // recorded (above) and the shell's request is checked on its own.
+#ifndef _WIN32
+    void desktopSendsHelpFilesToTheViewerAndTheRestToTheOpener();
     void showListReportsWhatTheOpenerAnswered_data();
     void showListReportsWhatTheOpenerAnswered();
     void windowAnswersWhileTheOpenerIsAwaited();
+#endif
 };
 
 void ShellCommandsTest::showListOpensTheStartFolderPlusTheCurrentName()
@@ -106,6 +113,22 @@ void ShellCommandsTest::f1InAnOpenMenuShowsTheHelpFileSetting()
     QVERIFY(s.desktop.opened.empty());
 }
 
+void ShellCommandsTest::helpFileOpensInTheHelpViewer()
+{
+    test::TempTree tree;
+    tree.file("guide.HLP", "<html><head><title>使い方</title></head><body><a href=\"#x\">x</a></body></html>");
+    QtDesktop desktop(QStringLiteral("ヨリヨリヨーリー"));
+    QVERIFY(desktop.open(tree.path("guide.HLP")));
+
+    QCOMPARE(helpViewers().size(), 1);
+    QPointer<HelpViewer> viewer = helpViewers().front();
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("使い方"));
+    QTest::keyClick(viewer.data(), Qt::Key_Escape);
+    QTRY_VERIFY(viewer.isNull());
+}
+
+#ifndef _WIN32
+
 void ShellCommandsTest::desktopSendsHelpFilesToTheViewerAndTheRestToTheOpener()
 {
     test::TempTree tree;
@@ -134,20 +157,6 @@ void ShellCommandsTest::desktopSendsHelpFilesToTheViewerAndTheRestToTheOpener()
         qDeleteAll(viewers);
         QCOMPARE(opener.starts().size(), startsBefore + (c.byTheOpener ? 1 : 0));
     }
-}
-
-void ShellCommandsTest::helpFileOpensInTheHelpViewer()
-{
-    test::TempTree tree;
-    tree.file("guide.HLP", "<html><head><title>使い方</title></head><body><a href=\"#x\">x</a></body></html>");
-    QtDesktop desktop(QStringLiteral("ヨリヨリヨーリー"));
-    QVERIFY(desktop.open(tree.path("guide.HLP")));
-
-    QCOMPARE(helpViewers().size(), 1);
-    QPointer<HelpViewer> viewer = helpViewers().front();
-    QCOMPARE(viewer->windowTitle(), QStringLiteral("使い方"));
-    QTest::keyClick(viewer.data(), Qt::Key_Escape);
-    QTRY_VERIFY(viewer.isNull());
 }
 
 void ShellCommandsTest::showListReportsWhatTheOpenerAnswered_data()
@@ -198,6 +207,8 @@ void ShellCommandsTest::windowAnswersWhileTheOpenerIsAwaited()
     QCOMPARE(opener.starts().size(), size_t(1));
     QVERIFY(s.desktop.messages.empty());
 }
+
+#endif
 
 std::unique_ptr<QObject> makeShellCommandsTest() { return std::make_unique<ShellCommandsTest>(); }
 

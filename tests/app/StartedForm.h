@@ -5,6 +5,7 @@
 #include "MainFormUt.h"
 #include "RecordingDesktop.h"
 #include "TempTree.h"
+#include "UnicodeText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <string_view>
 
 namespace yoriyori::test {
 
@@ -58,8 +60,12 @@ struct Started {
         if (prepare) prepare(tree);
         moveCurrentFolder(tree.root());
         EngineEnvironment env = EngineEnvironment::native();
+        // Windows names files in its ANSI code page, which the native environment already
+        // has; a POSIX test names them in UTF-8 whatever the machine's locale.
+#ifndef _WIN32
         env.codePage = CodePage::utf8();
         env.collator = WordSortCollator("ja_JP", CodePage::utf8());
+#endif
         env.lister = lister;
         if (adjust) adjust(env);
         form = std::make_unique<TForm1>(desktop, std::move(env));
@@ -85,6 +91,8 @@ struct Started {
     DirectoryListBox* dirList() const { return get<DirectoryListBox>("DirectoryListBox1"); }
 
     void open(const std::string& folder) const { QVERIFY(dirList()->setDirectory(folder)); }
+    // A UTF-8 text of the test in the window's code page, as names and the page have it.
+    std::string inPage(std::string_view utf8) const { return encodeText(dirList()->environment().codePage, utf8); }
     void generate() const { button("bbtStrat")->click(); }
 
     QStringList listedNames() const

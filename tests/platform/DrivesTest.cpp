@@ -41,7 +41,9 @@ TEST(Drives, LettersInOrderAndTheCurrentDriveOpensInTheCurrentFolder)
         EXPECT_EQ(drive.root.substr(1), ":\\");
         const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(drive.root[0])));
         EXPECT_EQ(drive.name, (std::string {letter, ':'}));
-        if (i > 0) EXPECT_LT(drives[i - 1].root, drive.root);
+        if (i > 0) {
+            EXPECT_LT(drives[i - 1].root, drive.root);
+        }
         if (isInside(current, drive.root)) {
             ++matches;
             EXPECT_EQ(drive.currentFolder, current);
