@@ -381,8 +381,10 @@ TEST(ReadAhead, TheRunIsTheSameAsWithoutItWhateverTheTiming)
         ASSERT_EQ(plain.callingThreads, 1u) << "seed " << seed;
         if (ahead.callingThreads > 1) ++runsReadAhead;
     }
-    // The workers did the reading, not only the run's own thread.
-    EXPECT_GT(runsReadAhead, 50u);
+    // The workers did reading, not only the run's own thread. How often they got there
+    // first depends on the machine's scheduling (on two busy cores the run's own thread
+    // can be ahead for a whole small tree), so only that they did is asserted.
+    EXPECT_GT(runsReadAhead, 0u);
 }
 
 TEST(ReadAhead, WithoutWorkersTheRunDoesEverythingOnItsOwnThread)
