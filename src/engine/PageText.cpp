@@ -1,40 +1,85 @@
 #include "PageText.h"
 
+#include <array>
+
 namespace yoriyori::page_text {
 
 namespace {
 
-const char* entityOf(char c, bool quotesToo)
+// What becomes of a byte that stands as a character of its own.
+enum class Action : unsigned char { Copy, Entity, Percent };
+using ActionTable = std::array<Action, 256>;
+
+constexpr const char* entityOf(unsigned char b)
 {
-    switch (c) {
-    case '&': return quotesToo ? "&amp;" : nullptr;
+    switch (b) {
+    case '&': return "&amp;";
     case '<': return "&lt;";
     case '>': return "&gt;";
-    case '"': return quotesToo ? "&quot;" : nullptr;
+    case '"': return "&quot;";
     default: return nullptr;
     }
 }
 
-bool needsPercent(const CodePage& cp, PathStyle style, unsigned char b)
+constexpr bool needsPercent(PathStyle style, bool utf8, unsigned char b)
 {
     if (b == '%' || b == '#' || b == '?') return true;
     if (style == PathStyle::Windows) return false;
     if (b == '\\' || b < 0x20 || b == 0x7F) return true;
     // A lone byte above ASCII is no UTF-8 character: a browser would read it as
     // U+FFFD and open another name.
-    return b >= 0x80 && cp.kind() == CodePage::Kind::Utf8;
+    return b >= 0x80 && utf8;
 }
 
-// Copies text to out, writing what replace gives for a single-byte character instead
-// of it; runs without replacements are copied whole.
-template <typename Replace> void appendReplacing(std::string& out, const CodePage& cp, std::string_view text, Replace replace)
+// Text: "<" and ">", with quotesToo also "&" and double quotes, as entities.
+constexpr ActionTable textActions(bool quotesToo)
+{
+    ActionTable table {};
+    for (unsigned b = 0; b < 256; ++b) {
+        const bool entity = b == '<' || b == '>' || (quotesToo && (b == '&' || b == '"'));
+        table[b] = entity ? Action::Entity : Action::Copy;
+    }
+    return table;
+}
+
+// A link address: the bytes that would change it percent-encoded, the markup bytes as
+// entities (the two sets are distinct, so one pass does both).
+constexpr ActionTable hrefActions(PathStyle style, bool utf8)
+{
+    ActionTable table = textActions(true);
+    for (unsigned b = 0; b < 256; ++b)
+        if (needsPercent(style, utf8, static_cast<unsigned char>(b))) table[b] = Action::Percent;
+    return table;
+}
+
+constexpr ActionTable kTextActions = textActions(true);
+constexpr ActionTable kTitleActions = textActions(false);
+constexpr ActionTable kWindowsHrefActions = hrefActions(PathStyle::Windows, false);
+constexpr ActionTable kPosixHrefActions = hrefActions(PathStyle::Posix, false);
+constexpr ActionTable kPosixUtf8HrefActions = hrefActions(PathStyle::Posix, true);
+
+void appendReplacement(std::string& out, unsigned char b, Action action)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    if (action == Action::Entity) {
+        out += entityOf(b);
+    } else {
+        const char percent[] = {'%', kHex[b >> 4], kHex[b & 0x0F]};
+        out.append(percent, sizeof percent);
+    }
+}
+
+// Copies text to out with the replacements the table gives for single-byte
+// characters; runs without replacements are copied whole.
+void appendReplacing(std::string& out, const CodePage& cp, std::string_view text, const ActionTable& actions)
 {
     std::size_t copied = 0; // text before this is in out
     for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
         const std::size_t n = cp.charLength(text, i);
-        if (n == 1 && replace(static_cast<unsigned char>(text[i]), nullptr)) {
+        if (n == 1 && actions[b] != Action::Copy) {
             out.append(text, copied, i - copied);
-            replace(static_cast<unsigned char>(text[i]), &out);
+            appendReplacement(out, b, actions[b]);
             copied = i + 1;
         }
         i += n;
@@ -42,43 +87,27 @@ template <typename Replace> void appendReplacing(std::string& out, const CodePag
     out.append(text, copied, std::string_view::npos);
 }
 
-void appendEntities(std::string& out, const CodePage& cp, std::string_view text, bool quotesToo)
-{
-    appendReplacing(out, cp, text, [quotesToo](unsigned char b, std::string* to) {
-        const char* entity = entityOf(static_cast<char>(b), quotesToo);
-        if (entity && to) *to += entity;
-        return entity != nullptr;
-    });
-}
-
 } // namespace
 
-void appendEscaped(std::string& out, const CodePage& cp, std::string_view text) { appendEntities(out, cp, text, true); }
+void appendEscaped(std::string& out, const CodePage& cp, std::string_view text)
+{
+    appendReplacing(out, cp, text, kTextActions);
+}
 
 void appendEscapedTitle(std::string& out, const CodePage& cp, std::string_view title)
 {
-    appendEntities(out, cp, title, false);
+    appendReplacing(out, cp, title, kTitleActions);
 }
 
 void appendHref(std::string& out, const CodePage& cp, PathStyle style, std::string_view path)
 {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    out += style == PathStyle::Windows ? "file:///" : "file://";
-    // The bytes that are percent-encoded and those written as entities are distinct,
-    // so one pass does both.
-    appendReplacing(out, cp, path, [&cp, style](unsigned char b, std::string* to) {
-        if (needsPercent(cp, style, b)) {
-            if (to) {
-                *to += '%';
-                *to += kHex[b >> 4];
-                *to += kHex[b & 0x0F];
-            }
-            return true;
-        }
-        const char* entity = entityOf(static_cast<char>(b), true);
-        if (entity && to) *to += entity;
-        return entity != nullptr;
-    });
+    if (style == PathStyle::Windows) {
+        out += "file:///";
+        appendReplacing(out, cp, path, kWindowsHrefActions);
+    } else {
+        out += "file://";
+        appendReplacing(out, cp, path, cp.kind() == CodePage::Kind::Utf8 ? kPosixUtf8HrefActions : kPosixHrefActions);
+    }
 }
 
 std::string escaped(const CodePage& cp, std::string_view text)

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <iterator>
+#include <random>
+
 using namespace yoriyori;
 
 namespace {
@@ -58,4 +62,71 @@ TEST(PageText, ACp932LeadByteWithoutItsTrailHidesNoMarkup)
     EXPECT_EQ(page_text::escaped(sjis, "\x81<script>"), "\x81&lt;script&gt;");
     EXPECT_EQ(escapedTitle(sjis, "\x9f<b>"), "\x9f&lt;b&gt;");
     EXPECT_EQ(href(sjis, PathStyle::Windows, "C:\\\x81#.htm"), "file:///C:\\\x81%23.htm");
+}
+
+namespace {
+
+// One character at a time, as the page's rules read: the oracle for the line builders.
+std::string simplyReplaced(const CodePage& cp, std::string_view text, bool href, PathStyle style, bool quotesToo)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = cp.charLength(text, i);
+        const auto b = static_cast<unsigned char>(text[i]);
+        const bool percent = href && (b == '%' || b == '#' || b == '?' ||
+                                      (style == PathStyle::Posix &&
+                                       (b == '\\' || b < 0x20 || b == 0x7F ||
+                                        (b >= 0x80 && cp.kind() == CodePage::Kind::Utf8))));
+        if (n > 1) {
+            out.append(text.substr(i, n));
+        } else if (percent) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", b);
+            out += hex;
+        } else if (b == '<') {
+            out += "&lt;";
+        } else if (b == '>') {
+            out += "&gt;";
+        } else if (b == '&' && quotesToo) {
+            out += "&amp;";
+        } else if (b == '"' && quotesToo) {
+            out += "&quot;";
+        } else {
+            out += static_cast<char>(b);
+        }
+        i += n;
+    }
+    return out;
+}
+
+// Names mixing the markup and address bytes with CP932 lead and trail bytes, whole and
+// broken UTF-8 sequences, control bytes and plain letters.
+std::string randomName(std::mt19937& random)
+{
+    static const std::string_view pieces[] = {"a", "Z", ".", "<", ">", "&", "\"", "%", "#", "?", "\\", "/", ":",
+                                              "\x01", "\x7f", "\x81", "\x83\x5c", "\x9f", "\xe0", "\xfc\x40",
+                                              "\xe3\x82\xbd", "\xe3\x82", "\xc3", "\xa9", "\xf0\x9f\x98\x80", " "};
+    std::string name;
+    const std::size_t length = random() % 24;
+    for (std::size_t i = 0; i < length; ++i) name += pieces[random() % std::size(pieces)];
+    return name;
+}
+
+} // namespace
+
+TEST(PageText, LineBuildersAgreeWithTheCharacterRulesOnRandomNames)
+{
+    const CodePage codePages[] = {CodePage::cp932(), CodePage::utf8(), CodePage::singleByte("windows-1252", 1252)};
+    std::mt19937 random(13);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string name = randomName(random);
+        for (const CodePage& cp : codePages) {
+            for (const PathStyle style : {PathStyle::Windows, PathStyle::Posix}) {
+                const std::string prefix = style == PathStyle::Windows ? "file:///" : "file://";
+                ASSERT_EQ(href(cp, style, name), prefix + simplyReplaced(cp, name, true, style, true)) << name;
+            }
+            ASSERT_EQ(page_text::escaped(cp, name), simplyReplaced(cp, name, false, PathStyle::Posix, true)) << name;
+            ASSERT_EQ(escapedTitle(cp, name), simplyReplaced(cp, name, false, PathStyle::Posix, false)) << name;
+        }
+    }
 }
