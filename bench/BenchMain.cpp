@@ -4,7 +4,7 @@
 #include "FileCollector.h"
 #include "LatencyEnvironment.h"
 #include "LinkPageRun.h"
-#include "NullEngineHost.h"
+#include "QuietHost.h"
 #include "ReadAhead.h"
 #include "TreeGenerator.h"
 
@@ -75,7 +75,7 @@ int childMain(const std::string& mode, const std::string& tree, const std::strin
     const bool delayed = mode.starts_with("latency");
     if (delayed) bench::addLatency(env, kLatency);
     if (mode == "latency-serial") env.readAheadWorkers = 0;
-    bench::NullEngineHost host(mode == "titles" || delayed);
+    QuietHost host(mode == "titles" || delayed);
     const auto start = Clock::now();
     if (mode == "floor") {
         readdirWalk(tree + "/");

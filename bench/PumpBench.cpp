@@ -2,7 +2,7 @@
 // the median times and, last, the ratio with the pump over without.
 #include "FileCollector.h"
 #include "MainFormUt.h"
-#include "NullEngineHost.h"
+#include "QuietHost.h"
 #include "QtDesktop.h"
 #include "ReadAhead.h"
 #include "YoriyoriApplication.h"
@@ -47,14 +47,14 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     // The walk as the window makes it: every pump lets the shown window handle its events.
-    struct PumpingHost : bench::NullEngineHost {
+    struct PumpingHost : QuietHost {
         explicit PumpingHost(Desktop& desktop) : desktop_(desktop) {}
         void processMessages() override { desktop_.processMessages(); }
         void processMessagesWithoutInput() override { desktop_.processMessagesWithoutInput(); }
         Desktop& desktop_;
     };
     EngineEnvironment env = EngineEnvironment::native();
-    bench::NullEngineHost quiet;
+    QuietHost quiet;
     PumpingHost pumping(desktop);
     const auto collect = [&](EngineHost& host) {
         TStringList fileList;

@@ -4,32 +4,13 @@
 #include "AnsiString.h"
 #include "FuzzInput.h"
 #include "LinkPageRun.h"
+#include "QuietHost.h"
 
 #include <cstdlib>
 
 using namespace yoriyori;
 
 namespace {
-
-class Host : public EngineHost {
-public:
-    KindSelection selectedKinds() override
-    {
-        KindSelection kinds;
-        kinds.html = true;
-        return kinds;
-    }
-    bool titlesWanted() override { return true; }
-    std::string outputName() override { return ""; } // the save fails: nothing is written
-    void processMessages() override {}
-    void processMessagesWithoutInput() override {}
-    void folderWalked(const WalkCounts&) override {}
-    void pageWritingBegins() override {}
-    void fileListed(const std::string&) override {}
-    void titleUnreadable(const std::string&, const std::string&) override {}
-    void pageSaved(const std::string&) override {}
-    void pageNotSaved(const std::string&, const std::string&) override {}
-};
 
 // One folder holding one file.
 class OneFileLister : public DirectoryLister {
@@ -113,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                            [&title](const std::string&, const EnoughRead&) { return "<title>" + title + "</title>"; }};
     // One file: workers would only add threads to every input.
     env.readAheadWorkers = 0;
-    Host host;
+    // With no output name the save fails: nothing is written.
+    QuietHost host(true, "");
     TStringList fileList;
     TStringList page;
     const RunReport report = runLinkPage(host, env, folder, "/nonexistent-yoriyori-folder/", fileList, page);

@@ -2,12 +2,20 @@
 
 #include "EngineHost.h"
 
-namespace yoriyori::bench {
+#include <string>
+#include <utility>
 
-// A host without a window: HTML kind only, output "list.html", told nothing.
-class NullEngineHost : public EngineHost {
+namespace yoriyori {
+
+// A front end that only wants the page: the HTML kind alone, titles as given, a fixed
+// output name, and nothing to show of what the run tells. The benchmark and the fuzz
+// targets run on it.
+class QuietHost : public EngineHost {
 public:
-    explicit NullEngineHost(bool titles = false) : titles_(titles) {}
+    explicit QuietHost(bool titles = false, std::string output = "list.html")
+        : titles_(titles), output_(std::move(output))
+    {
+    }
 
     KindSelection selectedKinds() override
     {
@@ -16,7 +24,7 @@ public:
         return kinds;
     }
     bool titlesWanted() override { return titles_; }
-    std::string outputName() override { return "list.html"; }
+    std::string outputName() override { return output_; }
     void processMessages() override {}
     void processMessagesWithoutInput() override {}
     void folderWalked(const WalkCounts&) override {}
@@ -28,6 +36,7 @@ public:
 
 private:
     bool titles_;
+    std::string output_;
 };
 
-} // namespace yoriyori::bench
+} // namespace yoriyori
