@@ -1,5 +1,6 @@
 #include "DriveComboBox.h"
 
+#include "AnsiString.h"
 #include "DirectoryListBox.h"
 #include "QtText.h"
 
@@ -10,15 +11,13 @@ namespace yoriyori {
 
 namespace {
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Windows drive letters are the same in either case.
 bool startsWith(PathStyle style, const std::string& folder, const std::string& root)
 {
     if (folder.size() < root.size()) return false;
     if (style == PathStyle::Posix) return folder.compare(0, root.size(), root) == 0;
     for (std::size_t i = 0; i < root.size(); ++i)
-        if (asciiLower(folder[i]) != asciiLower(root[i])) return false;
+        if (ansi::asciiLower(folder[i]) != ansi::asciiLower(root[i])) return false;
     return true;
 }
 

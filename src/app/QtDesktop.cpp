@@ -1,5 +1,6 @@
 #include "QtDesktop.h"
 
+#include "AnsiString.h"
 #include "CurrentFolder.h"
 #include "HelpViewer.h"
 #include "ShellOpen.h"
@@ -23,12 +24,8 @@ bool isHelpFile(const std::string& name)
 {
     constexpr std::string_view kExtension = ".hlp";
     if (name.size() < kExtension.size()) return false;
-    const std::string_view tail = std::string_view(name).substr(name.size() - kExtension.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        const char c = tail[i] >= 'A' && tail[i] <= 'Z' ? static_cast<char>(tail[i] - 'A' + 'a') : tail[i];
-        if (c != kExtension[i]) return false;
-    }
-    return isExistingFile(name);
+    return ansi::equalsIgnoringAsciiCase(std::string_view(name).substr(name.size() - kExtension.size()), kExtension) &&
+           isExistingFile(name);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "DeclaredCharset.h"
 
+#include "AnsiString.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -116,13 +118,11 @@ constexpr Label kLabels[] {
 
 bool isBlank(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view lowerPrefix)
 {
     if (text.size() - at < lowerPrefix.size()) return false;
     for (std::size_t i = 0; i < lowerPrefix.size(); ++i)
-        if (asciiLower(text[at + i]) != lowerPrefix[i]) return false;
+        if (ansi::asciiLower(text[at + i]) != lowerPrefix[i]) return false;
     return true;
 }
 
@@ -211,7 +211,7 @@ private:
     char byteAt(std::size_t i) const { return i < head_.size() ? head_[i] : '\0'; }
     bool isLetterAt(std::size_t i) const
     {
-        const char c = asciiLower(byteAt(i));
+        const char c = ansi::asciiLower(byteAt(i));
         return c >= 'a' && c <= 'z';
     }
     void skipBlanks()
@@ -262,7 +262,7 @@ private:
                 break;
             }
             if (c == '/' || c == '>') return a;
-            a.name += asciiLower(c);
+            a.name += ansi::asciiLower(c);
         }
         ++at_; // the "="
         skipBlanks();
@@ -275,13 +275,13 @@ private:
                     ++at_;
                     return a;
                 }
-                a.value += asciiLower(head_[at_]);
+                a.value += ansi::asciiLower(head_[at_]);
             }
         }
         if (quote == '>') return a;
         for (; at_ < head_.size(); ++at_) {
             if (isBlank(head_[at_]) || head_[at_] == '>') return a;
-            a.value += asciiLower(head_[at_]);
+            a.value += ansi::asciiLower(head_[at_]);
         }
         return std::nullopt;
     }
@@ -316,7 +316,7 @@ std::optional<Charset> charsetOfLabel(std::string_view label)
     while (!label.empty() && isBlank(label.front())) label.remove_prefix(1);
     while (!label.empty() && isBlank(label.back())) label.remove_suffix(1);
     std::string lower(label);
-    for (char& c : lower) c = asciiLower(c);
+    for (char& c : lower) c = ansi::asciiLower(c);
     for (const Label& known : kLabels)
         if (known.name == lower) return known.charset;
     return std::nullopt;

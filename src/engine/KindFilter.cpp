@@ -23,16 +23,6 @@ constexpr std::array<KindRule, 6> kRules {{
     {FileKind::Txt, "txt", ""},
 }};
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringCase(std::string_view text, std::string_view lowerAscii)
-{
-    if (text.size() != lowerAscii.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (asciiLower(text[i]) != lowerAscii[i]) return false;
-    return true;
-}
-
 } // namespace
 
 bool KindSelection::contains(FileKind kind) const
@@ -53,9 +43,9 @@ std::optional<FileKind> kindOfName(const CodePage& cp, std::string_view name)
     if (dot == ansi::npos) return std::nullopt;
     const std::string_view ext = name.substr(dot + 1);
     for (const KindRule& rule : kRules) {
-        if (equalsIgnoringCase(ext, rule.prefix) || (!rule.exact.empty() && equalsIgnoringCase(ext, rule.exact)))
+        if (ansi::equalsIgnoringAsciiCase(ext, rule.prefix) || (!rule.exact.empty() && ansi::equalsIgnoringAsciiCase(ext, rule.exact)))
             return rule.kind;
-        if (ext.size() > rule.prefix.size() && equalsIgnoringCase(ext.substr(0, rule.prefix.size()), rule.prefix))
+        if (ext.size() > rule.prefix.size() && ansi::equalsIgnoringAsciiCase(ext.substr(0, rule.prefix.size()), rule.prefix))
             return rule.kind;
     }
     return std::nullopt;

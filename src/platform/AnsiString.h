@@ -28,6 +28,17 @@ std::string replaceChar(const CodePage& cp, std::string_view text, char from, ch
 // Lower-cases the letters among the single-byte characters, as the user's locale does.
 std::string lowerCase(const CodePage& cp, std::string_view text);
 
+// A..Z as a..z, whatever the locale: for names and labels that are ASCII by definition.
+constexpr char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Whether text is lowerAscii with its ASCII letters in any case.
+constexpr bool equalsIgnoringAsciiCase(std::string_view text, std::string_view lowerAscii)
+{
+    if (text.size() != lowerAscii.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (asciiLower(text[i]) != lowerAscii[i]) return false;
+    return true;
+}
+
 // Path splitting, with the separators of the path style given as delimiters
 // ("\\:" on Windows, "/" on POSIX).
 std::string fileDir(const CodePage& cp, std::string_view path, std::string_view separators);
