@@ -1,5 +1,6 @@
 #include "CommandLineHost.h"
 
+#include "Terminal.h"
 #include "UnicodeText.h"
 
 #include <string>
@@ -12,10 +13,7 @@ CommandLineHost::CommandLineHost(const PageArguments& arguments, const CodePage&
 {
     if (showProgress)
         progress_.emplace(
-            [errors](const std::string& bytes) {
-                std::fputs(bytes.c_str(), errors);
-                std::fflush(errors);
-            },
+            [errors](const std::string& bytes) { writeBytes(errors, bytes); },
             [] { return ProgressLine::Clock::now(); });
 }
 
@@ -64,8 +62,7 @@ void CommandLineHost::report(const char* message, const std::string& path, const
 {
     endProgress();
     const std::string line = encodeText(cp_, std::string("yoriyori-page: ") + message) + " " + path + " (" + reason + ")\n";
-    std::fwrite(line.data(), 1, line.size(), errors_);
-    std::fflush(errors_);
+    writeBytes(errors_, line);
 }
 
 void CommandLineHost::endProgress()

@@ -17,4 +17,10 @@ bool isTerminal(std::FILE* stream)
 #endif
 }
 
+void writeBytes(std::FILE* stream, const std::string& bytes)
+{
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+    std::fflush(stream);
+}
+
 } // namespace yoriyori

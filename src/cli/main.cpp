@@ -23,12 +23,6 @@ constexpr int kSaved = 0;
 constexpr int kNotSaved = 1;
 constexpr int kUsageError = 2;
 
-void writeBytes(std::FILE* stream, const std::string& bytes)
-{
-    std::fwrite(bytes.data(), 1, bytes.size(), stream);
-    std::fflush(stream);
-}
-
 int usageError(const CodePage& cp, const UsageError& error)
 {
     std::string line = encodeText(cp, "yoriyori-page: " + error.message);

@@ -53,8 +53,9 @@ UINT codePageOf(Charset charset)
     return 0;
 }
 
-// The Windows code page of a page code page; the active one where it has no number.
-UINT codePageOf(const CodePage& cp) { return cp.windowsNumber() != 0 ? static_cast<UINT>(cp.windowsNumber()) : CP_ACP; }
+// The Windows code page of a page code page; 0 (CP_ACP) is the active one, as for the
+// conversions of UnicodeText.
+UINT codePageOf(const CodePage& cp) { return static_cast<UINT>(cp.windowsNumber()); }
 
 int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
 

@@ -12,14 +12,14 @@ namespace {
 // The drive's own current folder, which Windows keeps per drive; the root when it has none.
 // Written as the current folder is: no trailing backslash except at the root (some systems
 // give one, and a CP932 name may end in a trail byte 0x5C that is none).
-std::string currentFolderOf(const std::string& root)
+std::string currentFolderOf(const CodePage& cp, const std::string& root)
 {
     const std::string drive = root.substr(0, 2);
     char buffer[MAX_PATH] = {};
     const DWORD n = GetFullPathNameA(drive.c_str(), MAX_PATH, buffer, nullptr);
     if (n == 0 || n >= MAX_PATH) return root;
     std::string folder(buffer, n);
-    if (folder.size() > root.size() && ansi::endsWithChar(CodePage::active(), folder, '\\')) folder.pop_back();
+    if (folder.size() > root.size() && ansi::endsWithChar(cp, folder, '\\')) folder.pop_back();
     return folder;
 }
 
@@ -46,6 +46,7 @@ std::vector<Drive> listDrives()
     }
     buffer.resize(n <= buffer.size() ? n : 0);
 
+    const CodePage cp = CodePage::active();
     std::vector<Drive> drives;
     for (std::size_t start = 0; start < buffer.size();) {
         const std::size_t end = buffer.find('\0', start);
@@ -53,7 +54,7 @@ std::vector<Drive> listDrives()
         start = end == std::string::npos ? buffer.size() : end + 1;
         if (root.size() < 2 || root[1] != ':') continue;
         const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(root[0])));
-        drives.push_back(Drive {root, std::string {letter, ':'}, volumeNameOf(root), currentFolderOf(root)});
+        drives.push_back(Drive {root, std::string {letter, ':'}, volumeNameOf(root), currentFolderOf(cp, root)});
     }
     return drives;
 }

@@ -17,6 +17,11 @@ LocalDateTime LocalDateTime::now()
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
+namespace {
+
+// The hour (two digits only with a leading zero), the separator, two-digit minutes, the
+// separator, two-digit seconds; on a 12-hour clock the hour runs from 1 to 12 and the
+// designator stands on its side, one space between.
 std::string timeOfDayText(const LocalDateTime& when, const LocaleClock& clock)
 {
     int hour = when.hour;
@@ -33,6 +38,8 @@ std::string timeOfDayText(const LocalDateTime& when, const LocaleClock& clock)
     if (designator.empty()) return text;
     return clock.designatorFirst ? designator + " " + text : text + " " + designator;
 }
+
+} // namespace
 
 std::string dateTimeText(const std::string& date, const LocalDateTime& when, const LocaleClock& clock)
 {

@@ -26,11 +26,6 @@ struct LocaleClock {
     bool designatorFirst = false; // "PM 2:07:09" rather than "2:07:09 PM"
 };
 
-// The hour (two digits only with a leading zero), the separator, two-digit minutes, the
-// separator, two-digit seconds; on a 12-hour clock the hour runs from 1 to 12 and the
-// designator stands on its side, one space between.
-std::string timeOfDayText(const LocalDateTime& when, const LocaleClock& clock);
-
 // The date text, then, unless the time is exactly midnight, one space and the time.
 std::string dateTimeText(const std::string& date, const LocalDateTime& when, const LocaleClock& clock);
 

@@ -1,6 +1,7 @@
 #include "LocaleDateTime.h"
 
 #include "LocaleName_win32.h"
+#include "UnicodeText.h"
 
 #include <stdexcept>
 #include <windows.h>
@@ -11,11 +12,8 @@ namespace {
 
 std::string utf8Of(const wchar_t* text, int length)
 {
-    if (length <= 0) return std::string();
-    const int needed = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(needed > 0 ? needed : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), needed, nullptr, nullptr);
-    return out;
+    return fromUtf16(CodePage::utf8(), std::u16string_view(reinterpret_cast<const char16_t*>(text),
+                                                           static_cast<std::size_t>(length > 0 ? length : 0)));
 }
 
 // One setting of the locale as text; for the user's own locale this is the user's

@@ -69,7 +69,6 @@ std::string TStringList::Text() const
     return text;
 }
 
-
 void TStringList::SaveToFile(const std::string& path) const { replaceFile(path, Text()); }
 
 } // namespace yoriyori
