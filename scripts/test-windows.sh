@@ -37,7 +37,7 @@ fi
 cmake -S . -B "$build/tool" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr \
-  -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$gtest"
+  -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$gtest" -DYORIYORI_GUI=ON
 cmake --build "$build/tool" -j"$jobs"
 cmake --build "$build/tool" --target dist
 rm -rf "$build/dist" "$build"/yoriyori-*.zip
