@@ -51,8 +51,9 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
         writeBytes(stderr, encodeText(cp, "yoriyori-page: 今のフォルダーが分かりません\n"));
         return kNotSaved;
     }
-    const std::optional<std::string> folder = openedFolder(arguments.folder.value_or(startFolder), startFolder);
-    if (!folder) return usageError(cp, {"フォルダーを開けません", *arguments.folder});
+    const std::string asked = arguments.folder.value_or(startFolder);
+    const std::optional<std::string> folder = openedFolder(asked, startFolder);
+    if (!folder) return usageError(cp, {"フォルダーを開けません", asked});
 
     CommandLineHost host(arguments, cp, stderr, isTerminal(stderr));
     const RunReport report =
