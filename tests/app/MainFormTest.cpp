@@ -1,4 +1,5 @@
 #include "DirectoryPath.h"
+#include "Lines.h"
 #include "StartedForm.h"
 #include "YoriyoriApplication.h"
 
@@ -10,13 +11,8 @@
 #include <thread>
 
 using namespace yoriyori;
+using test::linesOf;
 using test::Started;
-
-namespace {
-
-std::vector<std::string> linesOf(const TStringList& list) { return {list.begin(), list.end()}; }
-
-} // namespace
 
 class MainFormTest : public QObject {
     Q_OBJECT

@@ -2,14 +2,15 @@
 #include "FileCollector.h"
 #include "RecordingHost.h"
 #include "UnicodeText.h"
+#include "Lines.h"
 
 #include <gtest/gtest.h>
 
 using namespace yoriyori;
+using test::linesOf;
 
 namespace {
 
-std::vector<std::string> linesOf(const TStringList& list) { return {list.begin(), list.end()}; }
 
 EngineEnvironment environment(CodePage cp, PathStyle style, std::shared_ptr<DirectoryLister> lister)
 {

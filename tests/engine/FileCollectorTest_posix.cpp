@@ -1,17 +1,13 @@
 #include "FileCollector.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
+#include "Lines.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace yoriyori;
-
-namespace {
-
-std::vector<std::string> linesOf(const TStringList& list) { return {list.begin(), list.end()}; }
-
-} // namespace
+using test::linesOf;
 
 TEST(FileCollector, WalksARealTree)
 {

@@ -6,6 +6,7 @@
 #include "TempTree.h"
 #include "ThreadCount.h"
 #include "UnicodeText.h"
+#include "Lines.h"
 
 #include <atomic>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <thread>
 
 using namespace yoriyori;
+using test::linesOf;
 
 namespace {
 
@@ -302,7 +304,6 @@ private:
     int titleQuestions_ = 0;
 };
 
-std::vector<std::string> linesOf(const TStringList& list) { return {list.begin(), list.end()}; }
 
 struct RunResult {
     std::vector<std::string> log;

@@ -6,12 +6,14 @@
 #include "RecordingHost.h"
 #include "TempTree.h"
 #include "UnicodeText.h"
+#include "Lines.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <windows.h>
 
 using namespace yoriyori;
+using test::linesOf;
 
 namespace {
 
@@ -25,7 +27,6 @@ EngineEnvironment windowsEnvironment()
     return env;
 }
 
-std::vector<std::string> linesOf(const TStringList& list) { return {list.begin(), list.end()}; }
 
 std::string sjis(std::string_view utf8) { return encodeText(CodePage::active(), utf8); }
 

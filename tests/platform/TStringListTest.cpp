@@ -2,16 +2,12 @@
 #include "TStringList.h"
 #include "TempTree.h"
 #include "WordSortCollator.h"
+#include "Lines.h"
 
 #include <gtest/gtest.h>
 
 using namespace yoriyori;
-
-namespace {
-
-std::vector<std::string> linesOf(const TStringList& list) { return {list.begin(), list.end()}; }
-
-} // namespace
+using test::linesOf;
 
 TEST(TStringList, TextSplitsAtEveryKindOfLineEnd)
 {
