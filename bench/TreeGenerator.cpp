@@ -79,8 +79,6 @@ TreeFacts generateTree(const std::string& root, const TreeShape& shape)
             const bool large = isHtml(ext) && wantsLarge[f];
             if (large) wantsLarge[f] = false;
             writeFile(path, large ? pageText(facts.files, kLargePageBytes) : isHtml(ext) ? page : std::string());
-            facts.htmlFiles += isHtml(ext);
-            facts.largePages += large;
             ++facts.files;
         }
         // A folder without an HTML file hands its large page on to the next one.
@@ -94,15 +92,15 @@ TreeFacts cachedTree(const std::string& root, const TreeShape& shape)
     const std::string marker = root + ".facts";
     if (std::FILE* f = std::fopen(marker.c_str(), "r")) {
         TreeFacts facts;
-        const int read = std::fscanf(f, "%zu %zu %zu %zu", &facts.files, &facts.folders, &facts.htmlFiles, &facts.largePages);
+        const int read = std::fscanf(f, "%zu %zu", &facts.files, &facts.folders);
         std::fclose(f);
-        if (read == 4 && facts.files == shape.files) return facts;
+        if (read == 2 && facts.files == shape.files) return facts;
     }
     std::filesystem::remove_all(root);
     std::fprintf(stderr, "generating %s (%zu files)...\n", root.c_str(), shape.files);
     const TreeFacts facts = generateTree(root, shape);
     if (std::FILE* f = std::fopen(marker.c_str(), "w")) {
-        std::fprintf(f, "%zu %zu %zu %zu\n", facts.files, facts.folders, facts.htmlFiles, facts.largePages);
+        std::fprintf(f, "%zu %zu\n", facts.files, facts.folders);
         std::fclose(f);
     }
     return facts;

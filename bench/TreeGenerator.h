@@ -13,8 +13,6 @@ struct TreeShape {
 struct TreeFacts {
     std::size_t files = 0;
     std::size_t folders = 0;
-    std::size_t htmlFiles = 0;
-    std::size_t largePages = 0;
 };
 
 // Writes a reproducible tree below root (fixed seed): folders with a fan-out of about

@@ -5,15 +5,17 @@
 # slow-unit); the last line counts the targets that passed and failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-YORIYORI_FUZZ_PACKAGES=1 scripts/install-deps.sh
+scripts/install-deps.sh clang-14 libclang-rt-14-dev
 seconds="${FUZZ_SECONDS:-30}"
 flags="-g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 cmake -S . -B build-fuzz -G Ninja -DYORIYORI_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 cmake --build build-fuzz
 passed=0
 failed=0
-for target in TextTitleFuzz SplitFuzz PageLineFuzz; do
-  seeds="fuzz/corpus/$target"
+# Every target has its seed folder, so the folders name the targets to run.
+for seeds in fuzz/corpus/*/; do
+  seeds="${seeds%/}"
+  target="$(basename "$seeds")"
   work="build-fuzz/corpus/$target"
   # Each run's fault files go to a folder of their own, emptied first, so that
   # every file there belongs to this run.

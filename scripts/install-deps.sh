@@ -9,12 +9,6 @@ packages=(
 )
 packages+=(qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev fonts-ipafont-gothic xdg-utils xvfb xauth imagemagick tree fd-find)
 packages+=("$@")
-if [ -n "${YORIYORI_FUZZ_PACKAGES:-}" ]; then
-  packages+=(clang-14 libclang-rt-14-dev)
-fi
-if [ -n "${YORIYORI_WINDOWS_PACKAGES:-}" ]; then
-  packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest locales)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,7 +7,7 @@
 #   JOBS  parallel build and test jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-YORIYORI_WINDOWS_PACKAGES=1 scripts/install-deps.sh
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 googletest locales
 
 # Wine takes its code page from the Unix locale, which must exist for it.
 if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
