@@ -120,10 +120,7 @@ bool isBlank(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' |
 
 bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view lowerPrefix)
 {
-    if (text.size() - at < lowerPrefix.size()) return false;
-    for (std::size_t i = 0; i < lowerPrefix.size(); ++i)
-        if (ansi::asciiLower(text[at + i]) != lowerPrefix[i]) return false;
-    return true;
+    return ansi::equalsIgnoringAsciiCase(text.substr(at, lowerPrefix.size()), lowerPrefix);
 }
 
 // A meta element's declaration after the prescan has read it: UTF-16 means UTF-8.
@@ -315,10 +312,8 @@ std::optional<Charset> charsetOfLabel(std::string_view label)
 {
     while (!label.empty() && isBlank(label.front())) label.remove_prefix(1);
     while (!label.empty() && isBlank(label.back())) label.remove_suffix(1);
-    std::string lower(label);
-    for (char& c : lower) c = ansi::asciiLower(c);
     for (const Label& known : kLabels)
-        if (known.name == lower) return known.charset;
+        if (ansi::equalsIgnoringAsciiCase(label, known.name)) return known.charset;
     return std::nullopt;
 }
 

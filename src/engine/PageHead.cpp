@@ -33,13 +33,13 @@ void PageHead::finish(std::string read)
     if (!decision_) start(bytes_);
     if (isUtf16()) convertUtf16(bytes_, true);
     // The read may have ended before the title was decided, or not have asked at all.
-    decision_->decidedBy(isUtf16() ? std::string_view(utf16AsUtf8_) : std::string_view(bytes_));
+    decision_->decidedBy(text());
     titleLength_ = decision_->decidingLength();
 }
 
 std::string_view PageHead::titleText() const
 {
-    return std::string_view(isUtf16() ? utf16AsUtf8_ : bytes_).substr(0, titleLength_);
+    return text().substr(0, titleLength_);
 }
 
 std::optional<Charset> PageHead::titleCharset() const

@@ -38,6 +38,8 @@ public:
 private:
     void start(std::string_view firstBytes);
     bool isUtf16() const { return mark_ == Charset::Utf16Le || mark_ == Charset::Utf16Be; }
+    // The text the title is found in: the bytes read, or a UTF-16 page's UTF-8 form.
+    std::string_view text() const { return isUtf16() ? std::string_view(utf16AsUtf8_) : std::string_view(bytes_); }
     // Appends the UTF-8 form of the UTF-16 bytes not yet converted; a character split
     // by the end of what was read waits for the rest, unless the read has ended.
     void convertUtf16(std::string_view readSoFar, bool atEnd);

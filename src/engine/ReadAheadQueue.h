@@ -81,13 +81,6 @@ public:
         dropBefore(items_.end());
     }
 
-    // Items queued and not yet taken, fetched or not.
-    std::size_t size() const
-    {
-        const std::lock_guard lock(mutex_);
-        return items_.size() + carried_.size();
-    }
-
     // The value of path: fetched ahead, waited for while a worker fetches it, or fetched
     // now when no worker has begun it. The items before it are dropped, as the consumer
     // has passed them. nullopt when path is not queued.
