@@ -3,6 +3,7 @@
 #include "EngineEnvironment.h"
 #include "EngineHost.h"
 #include "TStringList.h"
+#include "TitleReader.h"
 
 #include <cstddef>
 #include <optional>
@@ -10,12 +11,6 @@
 #include <vector>
 
 namespace yoriyori {
-
-// A file whose title could not be read, with the system's reason.
-struct UnreadableTitle {
-    std::string path;
-    std::string reason;
-};
 
 // What one run did, for the front end to present.
 struct RunReport {

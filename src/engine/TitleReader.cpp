@@ -59,7 +59,10 @@ std::optional<std::string> TitleReader::titleOfLines(const TStringList& lines, c
 std::string TitleReader::read(const std::string& path)
 {
     FileTitle title = ahead_ ? ahead_->title(path) : titleOfFile(environment_.readFile, path, environment_.codePage);
-    if (title.unreadable) host_.titleUnreadable(path, *title.unreadable);
+    if (title.unreadable) {
+        unreadable_.push_back({path, *title.unreadable});
+        host_.titleUnreadable(path, *title.unreadable);
+    }
     return std::move(title.text);
 }
 

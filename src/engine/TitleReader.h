@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace yoriyori {
 
@@ -17,6 +18,12 @@ class TitleReadAhead;
 struct FileTitle {
     std::string text;
     std::optional<std::string> unreadable;
+};
+
+// A file whose title could not be read, with the system's reason.
+struct UnreadableTitle {
+    std::string path;
+    std::string reason;
 };
 
 // The text of an HTML file's title element, found the way the tool always has: the
@@ -32,6 +39,8 @@ public:
     // GetTitle: the title of the file at path, or "なし" when it has none or cannot be
     // read; the host is told of each file that cannot be read.
     std::string read(const std::string& path);
+    // The files read() could not read, in the order it was asked for them.
+    const std::vector<UnreadableTitle>& unreadable() const { return unreadable_; }
 
     // The title of the file at path as read tells it, without telling anyone; a pure
     // function of the file's bytes and cp, called on the read-ahead's workers too.
@@ -44,6 +53,7 @@ private:
     EngineHost& host_;
     const EngineEnvironment& environment_;
     TitleReadAhead* const ahead_;
+    std::vector<UnreadableTitle> unreadable_;
 };
 
 // Watches a file being read and tells as soon as its title is decided: the line with
