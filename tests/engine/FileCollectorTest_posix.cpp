@@ -28,9 +28,9 @@ TEST(FileCollector, WalksARealTree)
     struct Refusing : DirectoryLister {
         NativeDirectoryLister native;
         std::string refused;
-        std::optional<DirectoryListing> list(const std::string& path) override
+        ListingResult list(const std::string& path) override
         {
-            return path == refused ? std::nullopt : native.list(path);
+            return path == refused ? ListingResult(ListingFailure {"Permission denied"}) : native.list(path);
         }
     };
     auto lister = std::make_shared<Refusing>();

@@ -48,12 +48,12 @@ public:
         grow(random, 0, kRoot, 0);
     }
 
-    std::optional<DirectoryListing> list(const std::string& path) override
+    ListingResult list(const std::string& path) override
     {
         count(path);
         jitter(path, seed_, maxDelay_);
         const Folder* folder = resolve(path);
-        if (!folder || !folder->listable) return std::nullopt;
+        if (!folder || !folder->listable) return ListingFailure {"Permission denied"};
         return folder->listing;
     }
 
@@ -203,7 +203,7 @@ struct SlowLister : DirectoryLister {
     std::string failing;
     std::atomic<int> calls {0};
 
-    std::optional<DirectoryListing> list(const std::string& path) override
+    ListingResult list(const std::string& path) override
     {
         ++calls;
         std::this_thread::sleep_for(delay);
