@@ -12,7 +12,7 @@ public:
         : inner_(std::move(inner)), delay_(delay)
     {
     }
-    std::optional<DirectoryListing> list(const std::string& directoryPath) override
+    ListingResult list(const std::string& directoryPath) override
     {
         std::this_thread::sleep_for(delay_);
         return inner_->list(directoryPath);

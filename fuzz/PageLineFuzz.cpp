@@ -16,9 +16,9 @@ namespace {
 class OneFileLister : public DirectoryLister {
 public:
     OneFileLister(std::string folder, std::string name) : folder_(std::move(folder)), name_(std::move(name)) {}
-    std::optional<DirectoryListing> list(const std::string& directoryPath) override
+    ListingResult list(const std::string& directoryPath) override
     {
-        if (directoryPath != folder_) return std::nullopt;
+        if (directoryPath != folder_) return ListingFailure {"not the fuzzed folder"};
         return DirectoryListing {std::nullopt, {{name_, false}}};
     }
 

@@ -33,6 +33,9 @@ void FormEngineHost::processMessagesWithoutInput() { desktop_.processMessagesWit
 // The window's progress is its status text alone.
 void FormEngineHost::folderWalked(const WalkCounts&) {}
 
+// The window has never said which folders it could not list.
+void FormEngineHost::folderUnlisted(const std::string&, const ListingFailure&) {}
+
 void FormEngineHost::pageWritingBegins() { ui_.StatusBar1->showMessage(QStringLiteral("まだまだ働いています。まっててね。")); }
 
 void FormEngineHost::fileListed(const std::string& name) { ui_.lbxFile->addItem(toQString(cp_, name)); }

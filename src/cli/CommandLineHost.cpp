@@ -36,6 +36,12 @@ void CommandLineHost::folderWalked(const WalkCounts& soFar)
                                               std::to_string(soFar.files)));
 }
 
+void CommandLineHost::folderUnlisted(const std::string& path, const ListingFailure& failure)
+{
+    report(failure.pathTooLong ? "パスが長すぎるため、フォルダーに入れませんでした。" : "フォルダーを読むことができませんでした。",
+           path, failure.reason);
+}
+
 void CommandLineHost::pageWritingBegins() { filesListed_ = 0; }
 
 void CommandLineHost::fileListed(const std::string&)

@@ -24,6 +24,7 @@ public:
     void processMessages() override;
     void processMessagesWithoutInput() override;
     void folderWalked(const WalkCounts& soFar) override;
+    void folderUnlisted(const std::string& path, const ListingFailure& failure) override;
     void pageWritingBegins() override;
     void fileListed(const std::string& name) override;
     void titleUnreadable(const std::string& path, const std::string& reason) override;

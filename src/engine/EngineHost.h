@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DirectoryLister.h"
 #include "KindFilter.h"
 
 #include <cstddef>
@@ -43,6 +44,10 @@ public:
 
     // A folder's entries were read and its own files collected.
     virtual void folderWalked(const WalkCounts& soFar) = 0;
+    // A folder could not be listed, or its path is past the system's limit: it adds
+    // nothing and nothing below it is walked. The window stays silent about it, as the
+    // tool always has; the command line names it.
+    virtual void folderUnlisted(const std::string& path, const ListingFailure& failure) = 0;
     // The walk is over; the page is being written.
     virtual void pageWritingBegins() = 0;
     // A file got its link in the page; the name is in code-page bytes.

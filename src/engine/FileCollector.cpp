@@ -2,8 +2,6 @@
 
 #include "GroupMarker.h"
 
-#include <algorithm>
-
 namespace yoriyori {
 
 FileCollector::FileCollector(EngineHost& host, const EngineEnvironment& environment)
@@ -13,15 +11,11 @@ FileCollector::FileCollector(EngineHost& host, const EngineEnvironment& environm
 
 WalkCounts FileCollector::collect(const std::string& directory, TStringList& fileList)
 {
-    descent_.clear();
+    walked_.clear();
+    unlisted_.clear();
     counts_ = {};
     walk(directory, fileList);
     return counts_;
-}
-
-bool FileCollector::isOnDescent(const DirectoryIdentity& identity) const
-{
-    return std::find(descent_.begin(), descent_.end(), identity) != descent_.end();
 }
 
 void FileCollector::walk(const std::string& directory, TStringList& fileList)
@@ -29,10 +23,15 @@ void FileCollector::walk(const std::string& directory, TStringList& fileList)
     const KindSelection kinds = host_.selectedKinds();
     // One reading serves both the directory's own matches and its subdirectories, and
     // no listing stays open while the walk descends.
-    const std::optional<DirectoryListing> listing = environment_.lister->list(directory);
-    if (listing && listing->identity && isOnDescent(*listing->identity)) return;
+    const ListingResult listing = environment_.lister->list(directory);
+    // A folder already walked by another path contributes nothing more; one that the
+    // system gives no identity is walked wherever it is met.
+    if (listing && listing->identity && !walked_.insert(*listing->identity).second) return;
 
-    if (listing) {
+    if (!listing) {
+        unlisted_.push_back({directory, listing.failure()});
+        host_.folderUnlisted(directory, listing.failure());
+    } else {
         // The paths of a group share their directory, so sorting the names orders the
         // paths, at a fraction of the collation work.
         TStringList matches;
@@ -51,13 +50,11 @@ void FileCollector::walk(const std::string& directory, TStringList& fileList)
         ++counts_.folders;
         host_.folderWalked(counts_);
 
-        if (listing->identity) descent_.push_back(*listing->identity);
         const char separator = separatorOf(environment_.pathStyle);
         for (const DirectoryEntry& entry : listing->entries) {
             if (isSubfolder(entry)) walk(directory + entry.name + separator, fileList);
             host_.processMessages();
         }
-        if (listing->identity) descent_.pop_back();
     }
     host_.processMessages();
 }

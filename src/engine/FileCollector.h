@@ -6,14 +6,23 @@
 #include "TStringList.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace yoriyori {
 
+// A folder the walk could not read, in walk order.
+struct UnlistedFolder {
+    std::string path;
+    ListingFailure failure;
+};
+
 // Walks a directory tree depth-first in pre-order and appends, for every directory
 // with matching entries, the marker "<hr>" and the directory's matching paths sorted
 // by name. Subdirectories are walked in listing order; a directory that cannot be
-// listed adds nothing, and a link back into the current descent is not entered again.
+// listed adds nothing. Each folder is walked at most once, whatever paths lead to it:
+// the first in walk order wins, and one reached again (through a link to it or to a
+// folder above it) adds nothing more, so every walk ends.
 class FileCollector {
 public:
     FileCollector(EngineHost& host, const EngineEnvironment& environment);
@@ -21,14 +30,16 @@ public:
     // directory ends in the path style's separator. Tells the host of every folder
     // walked, and gives what the walk counted.
     WalkCounts collect(const std::string& directory, TStringList& fileList);
+    // The folders the last walk could not list, in walk order.
+    const std::vector<UnlistedFolder>& unlisted() const { return unlisted_; }
 
 private:
     void walk(const std::string& directory, TStringList& fileList);
-    bool isOnDescent(const DirectoryIdentity& identity) const;
 
     EngineHost& host_;
     const EngineEnvironment& environment_;
-    std::vector<DirectoryIdentity> descent_;
+    std::unordered_set<DirectoryIdentity, DirectoryIdentityHash> walked_;
+    std::vector<UnlistedFolder> unlisted_;
     WalkCounts counts_;
 };
 

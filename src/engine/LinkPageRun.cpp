@@ -26,8 +26,10 @@ RunReport runLinkPage(EngineHost& host, EngineEnvironment& environment, const st
     const ReadAhead ahead(environment, fileList);
 
     fileList.Clear();
-    const WalkCounts walked = FileCollector(host, environment)
-                                  .collect(directoryPath(environment.codePage, environment.pathStyle, folder), fileList);
+    FileCollector collector(host, environment);
+    const WalkCounts walked =
+        collector.collect(directoryPath(environment.codePage, environment.pathStyle, folder), fileList);
+    report.unlistedFolders = collector.unlisted();
     report.foldersWalked = walked.folders;
     report.groups = walked.groups;
 

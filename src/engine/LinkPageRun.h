@@ -2,6 +2,7 @@
 
 #include "EngineEnvironment.h"
 #include "EngineHost.h"
+#include "FileCollector.h"
 #include "TStringList.h"
 #include "TitleReader.h"
 
@@ -20,6 +21,8 @@ struct RunReport {
     std::optional<std::string> saveFailure;
     // In page order.
     std::vector<UnreadableTitle> unreadableTitles;
+    // What the walk could not read, in walk order.
+    std::vector<UnlistedFolder> unlistedFolders;
     std::size_t foldersWalked = 0;
     std::size_t groups = 0;
     std::size_t links = 0;

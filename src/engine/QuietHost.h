@@ -28,6 +28,7 @@ public:
     void processMessages() override {}
     void processMessagesWithoutInput() override {}
     void folderWalked(const WalkCounts&) override {}
+    void folderUnlisted(const std::string&, const ListingFailure&) override {}
     void pageWritingBegins() override {}
     void fileListed(const std::string&) override {}
     void titleUnreadable(const std::string&, const std::string&) override {}

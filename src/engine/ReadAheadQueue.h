@@ -62,13 +62,15 @@ public:
         std::string path;
         Context context;
     };
-    // Queues items whose keys all come after the consumer's place.
+    // Queues items whose keys all come after the consumer's place. Called by the consumer.
     void add(std::vector<Entry> entries)
     {
         Items more;
         for (Entry& entry : entries)
             more.try_emplace(std::move(entry.key), newItem(std::move(entry.path), std::move(entry.context)));
         const std::lock_guard lock(mutex_);
+        // The items carried off may come after the new ones, so they go back into place.
+        for (; !carried_.empty(); carried_.pop_front()) items_.insert(std::move(carried_.front()));
         insert(more);
         schedule();
     }

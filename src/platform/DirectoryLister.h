@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace yoriyori {
@@ -18,12 +22,19 @@ inline bool isSubfolder(const DirectoryEntry& entry)
     return entry.isDirectory && entry.name != "." && entry.name != "..";
 }
 
-// What identifies a directory on its volume, so that a walk can tell a link back into
-// the folders it is inside.
+// What identifies a directory on its volume, whatever path leads to it, so that a walk
+// can tell a folder it has already walked.
 struct DirectoryIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     bool operator==(const DirectoryIdentity&) const = default;
+};
+
+struct DirectoryIdentityHash {
+    std::size_t operator()(const DirectoryIdentity& identity) const
+    {
+        return std::hash<std::uint64_t> {}(identity.inode * 0x9E3779B97F4A7C15ull ^ identity.device);
+    }
 };
 
 struct DirectoryListing {
@@ -31,19 +42,41 @@ struct DirectoryListing {
     std::vector<DirectoryEntry> entries;       // in the order the system keeps them
 };
 
+// Why a directory could not be listed.
+struct ListingFailure {
+    std::string reason;       // the system's own text
+    bool pathTooLong = false; // the path is past the system's limit, so the branch below stays unwalked
+};
+
+// A directory's listing, or why there is none; used like an optional listing.
+class ListingResult {
+public:
+    ListingResult(DirectoryListing listing) : value_(std::move(listing)) {}
+    ListingResult(ListingFailure failure) : value_(std::move(failure)) {}
+
+    explicit operator bool() const { return std::holds_alternative<DirectoryListing>(value_); }
+    const DirectoryListing& operator*() const { return std::get<DirectoryListing>(value_); }
+    const DirectoryListing* operator->() const { return &std::get<DirectoryListing>(value_); }
+    // Only when there is no listing.
+    const ListingFailure& failure() const { return std::get<ListingFailure>(value_); }
+
+private:
+    std::variant<DirectoryListing, ListingFailure> value_;
+};
+
 // Reads one directory whole. The path ends in the path style's separator. A lister is
 // called from several threads at once when the run reads ahead.
 class DirectoryLister {
 public:
     virtual ~DirectoryLister() = default;
-    // nullopt when the directory cannot be listed (gone, access denied, path too long).
-    virtual std::optional<DirectoryListing> list(const std::string& directoryPath) = 0;
+    // A failure when the directory cannot be listed (gone, access denied, path too long).
+    virtual ListingResult list(const std::string& directoryPath) = 0;
 };
 
 // opendir/readdir on POSIX, FindFirstFileA/FindNextFileA on Windows.
 class NativeDirectoryLister final : public DirectoryLister {
 public:
-    std::optional<DirectoryListing> list(const std::string& directoryPath) override;
+    ListingResult list(const std::string& directoryPath) override;
 };
 
 } // namespace yoriyori

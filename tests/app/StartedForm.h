@@ -29,7 +29,7 @@ public:
     std::vector<std::string> asked;
     bool listNothing = false;
     bool outOfMemory = false;
-    std::optional<DirectoryListing> list(const std::string& path) override
+    ListingResult list(const std::string& path) override
     {
         {
             const std::lock_guard lock(mutex_);

@@ -1,7 +1,12 @@
 #include "ChildProcess.h"
+#include "FolderChain.h"
+#include "Isolated.h"
 #include "TempTree.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -129,4 +134,45 @@ TEST(YoriyoriPage, ProgressOnlyOnATerminal)
     // The line is taken away at the end; the page is the same.
     EXPECT_EQ(onTerminal.err.back(), '\r');
     EXPECT_TRUE(contains(tree.read("again.html"), ">b.htm</a>"));
+}
+
+TEST(YoriyoriPage, EachFolderThatCouldNotBeReadIsNamedOnItsOwnLine)
+{
+    test::TempTree tree;
+    tree.file("site/a.htm");
+    tree.file("site/locked/hidden.htm");
+    tree.folder("site/deep");
+    // A chain of folders far past PATH_MAX, and a folder that its reader may not open.
+    test::makeFolderChain(tree.path("site/deep/"), PATH_MAX / 2 + 10, 100);
+    int firstRefused = 1;
+    while (test::folderInChain(tree.path("site/deep/"), firstRefused).size() < PATH_MAX) ++firstRefused;
+    ::chmod(tree.path("site/locked").c_str(), 0);
+    ::chmod(tree.root().c_str(), 0777);
+
+    // Run by someone the permission binds; what it wrote comes back through a file.
+    const int exitStatus = test::asUnprivilegedUser([&] {
+        const test::ProgramResult result = page({"site"}, tree.root());
+        std::FILE* err = std::fopen(tree.path("err.txt").c_str(), "wb");
+        if (!err) return 99;
+        std::fwrite(result.err.data(), 1, result.err.size(), err);
+        std::fclose(err);
+        return result.exitStatus;
+    });
+    const std::string err = tree.read("err.txt");
+    test::removeFolderChain(tree.path("site/deep/"));
+
+    EXPECT_EQ(exitStatus, 0) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_TRUE(contains(err, "yoriyori-page: フォルダーを読むことができませんでした。 " + tree.path("site/locked/") + " (" +
+                                  std::strerror(EACCES) + ")\n"))
+        << err;
+    EXPECT_TRUE(contains(err, "yoriyori-page: パスが長すぎるため、フォルダーに入れませんでした。 " +
+                                  test::folderInChain(tree.path("site/deep/"), firstRefused) + " (" +
+                                  std::strerror(ENAMETOOLONG) + ")\n"))
+        << err.substr(0, 200);
+    // The page holds what could be read.
+    const std::string saved = tree.read("list.html");
+    EXPECT_TRUE(contains(saved, ">a.htm</a>"));
+    EXPECT_TRUE(contains(saved, "/d/p.htm\">p.htm</a>"));
+    EXPECT_FALSE(contains(saved, "hidden.htm"));
 }

@@ -1,3 +1,4 @@
+#include "FolderChain.h"
 #include "Isolated.h"
 #include "LinkPageRun.h"
 #include "PageText.h"
@@ -5,7 +6,9 @@
 #include "TempTree.h"
 #include "TitleReader.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -46,25 +49,12 @@ struct WholeRun {
         host.kinds.html = true;
         host.titles = true;
     }
-    RunReport run(const std::string& root) { return runLinkPage(host, env, root, root, fileList, page); }
-};
-
-// Removes a tree through file descriptors, so that depth beyond the path limit is no obstacle.
-void removeDeep(int parent, const char* name)
-{
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-    if (fd >= 0) {
-        DIR* dir = ::fdopendir(fd);
-        std::vector<std::string> names;
-        while (const dirent* e = ::readdir(dir))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
-        for (const std::string& child : names) removeDeep(::dirfd(dir), child.c_str());
-        ::closedir(dir);
-        ::unlinkat(parent, name, AT_REMOVEDIR);
-    } else {
-        ::unlinkat(parent, name, 0);
+    RunReport run(const std::string& root) { return run(root, root); }
+    RunReport run(const std::string& root, const std::string& outDir)
+    {
+        return runLinkPage(host, env, root, outDir, fileList, page);
     }
-}
+};
 
 // Undoes every escape of the page: entities, then percent-encoding.
 std::string decoded(std::string text)
@@ -88,42 +78,73 @@ std::string decoded(std::string text)
 
 } // namespace
 
-TEST(HostileTree, DeeperThanThePathLimitTheWalkEndsWithWhatItCanReach)
+TEST(HostileTree, DeeperThanThePathLimitTheWalkEndsWithWhatItCanReachAndSaysWhereItStopped)
 {
     test::TempTree tree;
     tree.file("top.htm");
     tree.link("loop", ".");
     // One-letter folders until the path is far beyond PATH_MAX, with a page at every
     // hundredth level.
-    int fd = ::open(tree.root().c_str(), O_RDONLY | O_DIRECTORY);
     const int levels = PATH_MAX / 2 + 200;
-    for (int level = 1; level <= levels; ++level) {
-        ASSERT_EQ(::mkdirat(fd, "d", 0755), 0);
-        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
-        ::close(fd);
-        fd = next;
-        if (level % 100 == 0) ::close(::openat(fd, "p.htm", O_CREAT | O_WRONLY, 0644));
+    test::makeFolderChain(tree.root(), levels, 100);
+    // The first folder whose path the system refuses.
+    int firstRefused = 1;
+    while (test::folderInChain(tree.root(), firstRefused).size() < PATH_MAX) ++firstRefused;
+
+    const test::TempTree out;
+    for (const unsigned workers : {0u, 4u}) {
+        SCOPED_TRACE(workers);
+        WholeRun run;
+        run.env.readAheadWorkers = workers;
+        const RunReport report = run.run(tree.root(), out.root());
+        const std::vector<std::string> found = paths(run.fileList);
+
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front(), tree.path("top.htm"));
+        // Every page whose path fits was found, once; the deeper ones could not be reached.
+        std::vector<std::string> reachable {tree.path("top.htm")};
+        for (int level = 100; level < firstRefused; level += 100)
+            reachable.push_back(test::folderInChain(tree.root(), level) + "p.htm");
+        EXPECT_TRUE(found == reachable) << "found " << found.size() << " pages of " << reachable.size();
+        EXPECT_EQ(report.foldersWalked, static_cast<std::size_t>(firstRefused));
+        // One branch was cut, and the report and the host name the folder not entered.
+        ASSERT_EQ(report.unlistedFolders.size(), 1u);
+        EXPECT_EQ(report.unlistedFolders[0].path, test::folderInChain(tree.root(), firstRefused));
+        EXPECT_TRUE(report.unlistedFolders[0].failure.pathTooLong);
+        EXPECT_EQ(report.unlistedFolders[0].failure.reason, std::strerror(ENAMETOOLONG));
+        EXPECT_EQ(run.host.unlistedFolders, std::vector<std::string> {report.unlistedFolders[0].path});
+        EXPECT_TRUE(report.unreadableTitles.empty());
+        EXPECT_TRUE(report.saved());
     }
-    ::close(fd);
+    test::removeFolderChain(tree.root());
+}
 
-    WholeRun run;
-    const RunReport report = run.run(tree.root());
-    const std::vector<std::string> found = paths(run.fileList);
-
-    const int root = ::open(tree.root().c_str(), O_RDONLY | O_DIRECTORY);
-    removeDeep(root, "d");
-    ::close(root);
-
-    ASSERT_FALSE(found.empty());
-    EXPECT_EQ(found.front(), tree.path("top.htm"));
-    // Every page whose path fits was found, once; the deeper ones could not be reached.
-    std::size_t reachable = 0;
-    for (int level = 100; level <= levels; level += 100)
-        if (tree.root().size() + 2 * static_cast<std::size_t>(level) < PATH_MAX) ++reachable;
-    EXPECT_GT(reachable, 0u);
-    EXPECT_EQ(found.size(), 1 + reachable);
-    EXPECT_TRUE(report.unreadableTitles.empty());
-    EXPECT_TRUE(report.saved());
+TEST(HostileTree, AFolderThatCannotBeListedIsReportedWithTheSystemsReason)
+{
+    test::TempTree tree;
+    tree.file("a.htm");
+    tree.file("locked/secret.htm");
+    tree.file("open/b.htm");
+    ::chmod(tree.path("locked").c_str(), 0);
+    const test::TempTree out;
+    ::chmod(out.root().c_str(), 0777);
+    for (const unsigned workers : {0u, 4u}) {
+        SCOPED_TRACE(workers);
+        // Read by someone the permission binds; the child's findings come back as bits.
+        const int failed = test::asUnprivilegedUser([&] {
+            WholeRun run;
+            run.env.readAheadWorkers = workers;
+            const RunReport report = run.run(tree.root(), out.root());
+            const bool listed = paths(run.fileList) == std::vector<std::string> {tree.path("a.htm"), tree.path("open/b.htm")};
+            const bool reported = report.unlistedFolders.size() == 1 &&
+                                  report.unlistedFolders[0].path == tree.path("locked/") &&
+                                  report.unlistedFolders[0].failure.reason == std::strerror(EACCES) &&
+                                  !report.unlistedFolders[0].failure.pathTooLong;
+            const bool told = run.host.unlistedFolders == std::vector<std::string> {tree.path("locked/")};
+            return (listed ? 0 : 1) | (reported ? 0 : 2) | (told ? 0 : 4) | (report.foldersWalked == 2 ? 0 : 8);
+        });
+        EXPECT_EQ(failed, 0) << "1 listed, 2 reported, 4 told, 8 counted";
+    }
 }
 
 TEST(HostileTree, AHundredThousandEntriesAndOddNamesAreAllListedAndSafe)

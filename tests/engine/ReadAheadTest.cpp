@@ -8,6 +8,7 @@
 #include "UnicodeText.h"
 #include "Lines.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -34,7 +35,8 @@ void jitter(const std::string& what, unsigned seed, unsigned maxMicros)
 }
 
 // A folder tree made up from a seed: folders with random files of every kind, some
-// named like pages, some that cannot be listed, and links back to an ancestor. Paths
+// named like pages, some that cannot be listed, and links back to an ancestor or, with
+// crossLinks, to any folder made before, so that a folder is reached several ways. Paths
 // are resolved name by name, so a path through a link leads where the link does.
 // Pages have titles of every shape; some cannot be read. Listings and reads wait a
 // random while, and every call is counted.
@@ -42,18 +44,23 @@ class JitteredTree : public DirectoryLister {
 public:
     static constexpr const char* kRoot = "/r/";
 
-    JitteredTree(unsigned seed, unsigned maxDelayMicros) : seed_(seed), maxDelay_(maxDelayMicros)
+    JitteredTree(unsigned seed, unsigned maxDelayMicros, bool crossLinks = false)
+        : seed_(seed), maxDelay_(maxDelayMicros), crossLinks_(crossLinks)
     {
         std::mt19937 random(seed);
         grow(random, 0, kRoot, 0);
     }
 
-    std::optional<DirectoryListing> list(const std::string& path) override
+    ListingResult list(const std::string& path) override
     {
         count(path);
         jitter(path, seed_, maxDelay_);
         const Folder* folder = resolve(path);
-        if (!folder || !folder->listable) return std::nullopt;
+        if (!folder || !folder->listable) return ListingFailure {"Permission denied"};
+        {
+            const std::lock_guard lock(mutex_);
+            ++listingsOf_[folder];
+        }
         return folder->listing;
     }
 
@@ -82,6 +89,14 @@ public:
     {
         const std::lock_guard lock(mutex_);
         return total_;
+    }
+
+    // How many folders were listed by more than one path, or more than once.
+    std::size_t foldersListedAgain() const
+    {
+        const std::lock_guard lock(mutex_);
+        return static_cast<std::size_t>(
+            std::count_if(listingsOf_.begin(), listingsOf_.end(), [](const auto& listed) { return listed.second > 1; }));
     }
 
     // The threads that called the tree.
@@ -116,11 +131,12 @@ private:
         }
         const int subfolders = depth >= 5 ? 0 : depth == 0 ? 2 + static_cast<int>(random() % 4) : static_cast<int>(random() % 4);
         for (int i = 0; i < subfolders; ++i) {
-            const bool linkBack = depth > 0 && random() % 6 == 0;
+            const bool link = depth > 0 && random() % 6 == 0;
             const std::string name = (random() % 5 == 0 ? "d" + std::to_string(i) + ".htm" : "d" + std::to_string(i));
             entries.push_back({name, true});
-            if (linkBack) {
-                folders_[at].subfolders[name] = ancestry_[random() % ancestry_.size()];
+            if (link) {
+                folders_[at].subfolders[name] =
+                    crossLinks_ ? random() % folders_.size() : ancestry_[random() % ancestry_.size()];
             } else {
                 const std::size_t child = folders_.size();
                 folders_[at].subfolders[name] = child;
@@ -186,11 +202,13 @@ private:
 
     const unsigned seed_;
     const unsigned maxDelay_;
+    const bool crossLinks_;
     std::vector<Folder> folders_;
     std::vector<std::size_t> ancestry_;
     std::map<std::string, std::optional<std::string>> pages_;
     mutable std::mutex mutex_;
     std::map<std::string, int> calls_;
+    std::map<const Folder*, int> listingsOf_;
     int total_ = 0;
     std::set<std::thread::id> callers_;
 };
@@ -203,7 +221,7 @@ struct SlowLister : DirectoryLister {
     std::string failing;
     std::atomic<int> calls {0};
 
-    std::optional<DirectoryListing> list(const std::string& path) override
+    ListingResult list(const std::string& path) override
     {
         ++calls;
         std::this_thread::sleep_for(delay);
@@ -313,13 +331,15 @@ struct RunResult {
     WalkCounts counts; // folders, groups and links of the report
     std::map<std::string, int> calls;
     std::size_t callingThreads = 0;
+    std::size_t foldersListedAgain = 0;
 };
 
 // A whole run as the window makes it, reading ahead on the given workers, with the page
 // saved in outDir. The seed also decides when a kind box and the title box flip.
-RunResult runOnce(unsigned seed, unsigned workers, unsigned maxDelayMicros, const std::string& outDir)
+RunResult runOnce(unsigned seed, unsigned workers, unsigned maxDelayMicros, const std::string& outDir,
+                  bool crossLinks = false)
 {
-    auto tree = std::make_shared<JitteredTree>(seed, maxDelayMicros);
+    auto tree = std::make_shared<JitteredTree>(seed, maxDelayMicros, crossLinks);
     EngineEnvironment env = environmentOf(tree);
     env.readAheadWorkers = workers;
     LoggingHost host;
@@ -349,6 +369,7 @@ RunResult runOnce(unsigned seed, unsigned workers, unsigned maxDelayMicros, cons
     result.counts = {report.foldersWalked, report.groups, report.links};
     result.calls = tree->calls();
     result.callingThreads = tree->callers().size();
+    result.foldersListedAgain = tree->foldersListedAgain();
     return result;
 }
 
@@ -386,6 +407,31 @@ TEST(ReadAhead, TheRunIsTheSameAsWithoutItWhateverTheTiming)
     // first depends on the machine's scheduling (on two busy cores the run's own thread
     // can be ahead for a whole small tree), so only that they did is asserted.
     EXPECT_GT(runsReadAhead, 0u);
+}
+
+TEST(ReadAhead, TheRunIsTheSameAsWithoutItWhenLinksLeadToFoldersSeveralWays)
+{
+    // The workers may reach a folder first by another path than the walk's: the walk
+    // still walks it once, by its first path, and reading ahead lists at most twice
+    // what the walk lists.
+    const test::TempTree out;
+    std::size_t treesWithFoldersReachedAgain = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        const RunResult plain = runOnce(seed, 0, 0, out.root(), true);
+        const RunResult ahead = runOnce(seed, kWorkers, 300, out.root(), true);
+        ASSERT_EQ(ahead.fileList, plain.fileList) << "seed " << seed;
+        ASSERT_EQ(ahead.log, plain.log) << "seed " << seed;
+        ASSERT_EQ(ahead.page, plain.page) << "seed " << seed;
+        ASSERT_EQ(ahead.counts, plain.counts) << "seed " << seed;
+        int listedPlain = 0;
+        for (const auto& [path, times] : foldersListed(plain.calls)) listedPlain += times;
+        int listedAhead = 0;
+        for (const auto& [path, times] : foldersListed(ahead.calls)) listedAhead += times;
+        ASSERT_LE(listedAhead, 2 * listedPlain) << "seed " << seed;
+        if (plain.foldersListedAgain > 0) ++treesWithFoldersReachedAgain;
+    }
+    // Most trees do lead to a folder several ways.
+    EXPECT_GT(treesWithFoldersReachedAgain, 30u);
 }
 
 TEST(ReadAhead, WithoutWorkersTheRunDoesEverythingOnItsOwnThread)

@@ -50,7 +50,7 @@ struct RealRun {
 std::vector<std::string> subfoldersOf(const std::string& folder)
 {
     std::vector<std::string> names;
-    const std::optional<DirectoryListing> listing = NativeDirectoryLister().list(folder);
+    const ListingResult listing = NativeDirectoryLister().list(folder);
     for (const DirectoryEntry& entry : listing->entries)
         if (entry.isDirectory && entry.name != "." && entry.name != "..") names.push_back(entry.name);
     return names;

@@ -3,6 +3,9 @@
 #include "TempTree.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -37,8 +40,18 @@ TEST(NativeDirectoryLister, ReportsAFolderThatCannotBeListed)
     ::chmod(tree.path("locked").c_str(), 0);
     ::chmod(tree.root().c_str(), 0755);
     NativeDirectoryLister lister;
-    EXPECT_FALSE(lister.list(tree.path("missing/")));
-    EXPECT_FALSE(lister.list(tree.path("a.htm/")));
+    // Each with the system's own reason; only a path past the limit cuts a branch for its length.
+    const std::string tooLong = tree.root() + std::string(PATH_MAX, 'd') + "/";
+    const struct {
+        std::string path;
+        int error;
+    } failures[] = {{tree.path("missing/"), ENOENT}, {tree.path("a.htm/"), ENOTDIR}, {tooLong, ENAMETOOLONG}};
+    for (const auto& [path, error] : failures) {
+        const ListingResult result = lister.list(path);
+        ASSERT_FALSE(result) << error;
+        EXPECT_EQ(result.failure().reason, std::strerror(error));
+        EXPECT_EQ(result.failure().pathTooLong, error == ENAMETOOLONG);
+    }
 
     // Root reads any folder, so the locked one is tried by an unprivileged child.
     const pid_t child = ::fork();

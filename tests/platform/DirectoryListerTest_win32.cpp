@@ -56,11 +56,19 @@ TEST(NativeDirectoryLister, ReportsAFolderThatCannotBeListed)
     test::TempTree tree;
     tree.file("a.htm");
     NativeDirectoryLister lister;
-    EXPECT_FALSE(lister.list(tree.path("missing\\")));
-    EXPECT_FALSE(lister.list(tree.path("a.htm\\")));
-    // A search text of MAX_PATH characters or more is refused, as the system does.
+    for (const std::string& path : {tree.path("missing\\"), tree.path("a.htm\\")}) {
+        const ListingResult missing = lister.list(path);
+        ASSERT_FALSE(missing) << path;
+        EXPECT_FALSE(missing.failure().reason.empty()) << path;
+        EXPECT_FALSE(missing.failure().pathTooLong) << path;
+    }
+    // A search text of MAX_PATH characters or more is refused, as the system does, and
+    // told apart: the branch below it is cut at the path limit.
     const std::string longName(MAX_PATH, 'd');
-    EXPECT_FALSE(lister.list(tree.root() + longName + "\\"));
+    const ListingResult tooLong = lister.list(tree.root() + longName + "\\");
+    ASSERT_FALSE(tooLong);
+    EXPECT_TRUE(tooLong.failure().pathTooLong);
+    EXPECT_FALSE(tooLong.failure().reason.empty());
 }
 
 TEST(NativeDirectoryLister, TheRootOfADriveHasNoDotEntries)

@@ -12,10 +12,10 @@ void FakeDirectoryLister::add(const std::string& directory, const std::vector<st
     tree_[directory] = listing;
 }
 
-std::optional<DirectoryListing> FakeDirectoryLister::list(const std::string& directoryPath)
+ListingResult FakeDirectoryLister::list(const std::string& directoryPath)
 {
     const auto it = tree_.find(directoryPath);
-    if (it == tree_.end()) return std::nullopt;
+    if (it == tree_.end()) return ListingFailure {"No such file or directory"};
     return it->second;
 }
 

@@ -27,6 +27,7 @@ public:
     int pageWritings = 0;
     std::vector<std::string> fileNames;
     std::vector<std::string> unreadableTitles; // the paths, in the order told
+    std::vector<std::string> unlistedFolders;  // the paths, in the order told
     std::vector<std::string> savedPages;
     std::vector<std::string> unsavedPages;
 
@@ -40,6 +41,7 @@ public:
     }
     void processMessagesWithoutInput() override { filesListedAtInputFreePump.push_back(fileNames.size()); }
     void folderWalked(const WalkCounts& soFar) override { walked.push_back(soFar); }
+    void folderUnlisted(const std::string& path, const ListingFailure&) override { unlistedFolders.push_back(path); }
     void pageWritingBegins() override
     {
         ++pageWritings;
