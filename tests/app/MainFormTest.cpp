@@ -27,6 +27,7 @@ private slots:
     void kindTickedDuringARunChangesOnlyLaterFolders();
     void secondRunClearsTheFirst();
     void folderNamedSoIsListedShownAndLinked();
+    void nameInTheLocalesCharsetIsListedAsItsText();
     void exitDuringARunSavesThePageThenEnds();
     void windowPaintsWhileThePageIsWrittenAndHandlesInputAfterwards();
     void chosenFolderGetsOneTrailingSeparator();
@@ -220,6 +221,17 @@ void MainFormTest::folderNamedSoIsListedShownAndLinked()
              (std::vector<std::string> {"<hr>", s.tree.path("site/" + so + "/a.htm"), "<hr>",
                                         s.tree.path("site/" + so + "/" + table + "/b.htm"), "<hr>"}));
     QVERIFY(s.desktop.messages.empty());
+}
+
+void MainFormTest::nameInTheLocalesCharsetIsListedAsItsText()
+{
+    // Shift_JIS bytes: on POSIX a name unpacked from a Windows archive, on Windows a
+    // name of the system's own code page.
+    Started s({}, [](EngineEnvironment& env) { env.legacyCharset = Charset::ShiftJis; });
+    s.tree.file("site/" + encodeText(CodePage::cp932(), "ソ表") + ".htm");
+    s.open(s.tree.path("site"));
+    s.generate();
+    QCOMPARE(s.listedNames(), QStringList({QStringLiteral("ソ表.htm")}));
 }
 
 void MainFormTest::exitDuringARunSavesThePageThenEnds()
