@@ -27,7 +27,7 @@ private slots:
     void kindTickedDuringARunChangesOnlyLaterFolders();
     void secondRunClearsTheFirst();
     void folderNamedSoIsListedShownAndLinked();
-    void nameInTheLocalesCharsetIsListedAsItsText();
+    void nameInTheLocalesCharsetIsShownAsItsText();
     void exitDuringARunSavesThePageThenEnds();
     void windowPaintsWhileThePageIsWrittenAndHandlesInputAfterwards();
     void chosenFolderGetsOneTrailingSeparator();
@@ -223,13 +223,20 @@ void MainFormTest::folderNamedSoIsListedShownAndLinked()
     QVERIFY(s.desktop.messages.empty());
 }
 
-void MainFormTest::nameInTheLocalesCharsetIsListedAsItsText()
+void MainFormTest::nameInTheLocalesCharsetIsShownAsItsText()
 {
     // Shift_JIS bytes: on POSIX a name unpacked from a Windows archive, on Windows a
     // name of the system's own code page.
     Started s({}, [](EngineEnvironment& env) { env.legacyCharset = Charset::ShiftJis; });
-    s.tree.file("site/" + encodeText(CodePage::cp932(), "ソ表") + ".htm");
+    const std::string photos = encodeText(CodePage::cp932(), "写真");
+    s.tree.file("site/" + photos + "/" + encodeText(CodePage::cp932(), "ソ表") + ".htm");
     s.open(s.tree.path("site"));
+    const int open = s.dirList()->currentRow();
+    QCOMPARE(s.dirList()->item(open + 1)->text(), QStringLiteral("写真"));
+    // The folder's item keeps its bytes, so it still opens.
+    s.dirList()->setCurrentRow(open + 1);
+    QTest::keyClick(s.dirList(), Qt::Key_Return);
+    QCOMPARE(currentFolder(), s.tree.path("site/" + photos));
     s.generate();
     QCOMPARE(s.listedNames(), QStringList({QStringLiteral("ソ表.htm")}));
 }
