@@ -1,5 +1,7 @@
 #include "ShownName.h"
 
+#include <algorithm>
+
 namespace yoriyori {
 
 namespace {

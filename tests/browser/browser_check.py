@@ -361,15 +361,12 @@ def write_pages(program, work, entries, checks):
                               capture_output=True)
         if checks.check("yoriyori-page writes %s" % page, done.returncode == 0,
                         done.stderr.decode(errors="replace")):
-            data = open(os.path.join(work, page), "rb").read()
+            problem = ""
             try:
-                data.decode("utf-8")
-                valid = True
+                open(os.path.join(work, page), "rb").read().decode("utf-8")
             except UnicodeDecodeError as error:
-                valid = False
-                checks.check("%s is valid UTF-8" % page, False, str(error))
-            if valid:
-                checks.check("%s is valid UTF-8" % page, True)
+                problem = str(error)
+            checks.check("%s is valid UTF-8" % page, not problem, problem)
             pages[page] = options
     return site, pages
 
@@ -415,6 +412,9 @@ def check_page(browser, work, site, page, titles, entries, checks):
 
 def main():
     program, screenshots = sys.argv[1], sys.argv[2]
+    # Ended from outside, the browsers still end with the script.
+    for sig in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(sig, lambda number, frame: sys.exit(128 + number))
     os.makedirs(screenshots, exist_ok=True)
     checks = Checks()
     work = tempfile.mkdtemp(prefix="yoriyori-browser-")
