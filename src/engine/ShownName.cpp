@@ -44,9 +44,10 @@ std::string decodedPart(std::string_view part, const CodePage& utf8, std::option
 
 } // namespace
 
-std::string shownName(std::string_view name, const CodePage& cp, std::optional<Charset> legacyCharset)
+std::string shownName(std::string bytes, const CodePage& cp, std::optional<Charset> legacyCharset)
 {
-    if (cp.kind() != CodePage::Kind::Utf8 || isUtf8(cp, name)) return std::string(name);
+    if (cp.kind() != CodePage::Kind::Utf8 || isUtf8(cp, bytes)) return bytes;
+    const std::string_view name = bytes;
     std::string out;
     out.reserve(name.size() * 3 / 2);
     // No byte of a charset a name is likely in but its ASCII "/" is 0x2F, so the
