@@ -10,12 +10,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 googletest locales
 
 # Wine takes its code page from the Unix locale, which must exist for it.
-if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  $sudo sed -i 's/^# *\(ja_JP.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  $sudo locale-gen ja_JP.UTF-8
-fi
+scripts/japanese-locale.sh
 
 build="$PWD/build-windows"
 toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"

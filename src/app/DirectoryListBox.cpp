@@ -4,6 +4,7 @@
 #include "DirectoryPath.h"
 #include "FolderChain.h"
 #include "QtText.h"
+#include "ShownName.h"
 #include "TStringList.h"
 
 #include <QDir>
@@ -79,7 +80,7 @@ void DirectoryListBox::fill()
     const CodePage& cp = environment_->codePage;
     const PathStyle style = environment_->pathStyle;
     auto addFolder = [&](const QIcon& icon, const std::string& name, const std::string& path, int depth) {
-        auto* item = new QListWidgetItem(icon, toQString(cp, name), this);
+        auto* item = new QListWidgetItem(icon, toQString(cp, shownName(name, cp, environment_->legacyCharset)), this);
         item->setData(PathRole, QByteArray::fromStdString(path));
         item->setData(DepthRole, depth);
         return item;

@@ -1,6 +1,7 @@
 #include "EngineEnvironment.h"
 
 #include "FileAccess.h"
+#include "LocaleCharset.h"
 #include "LocaleDateTime.h"
 #include "UserLocale.h"
 
@@ -25,7 +26,7 @@ unsigned readAheadWorkersForThisMachine()
 
 EngineEnvironment EngineEnvironment::native()
 {
-    return EngineEnvironment {
+    EngineEnvironment environment {
         CodePage::active(),
         nativePathStyle(),
         std::make_shared<NativeDirectoryLister>(),
@@ -33,6 +34,8 @@ EngineEnvironment EngineEnvironment::native()
         [] { return localeDateTimeText(LocalDateTime::now(), userLocaleId(LocaleCategory::Time)); },
         readRegularFile,
     };
+    environment.legacyCharset = legacyCharsetOfLocale(userLocaleId(LocaleCategory::Ctype));
+    return environment;
 }
 
 } // namespace yoriyori

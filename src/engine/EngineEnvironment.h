@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CharsetConversion.h"
 #include "CodePage.h"
 #include "DirectoryLister.h"
 #include "FileAccess.h"
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace yoriyori {
@@ -34,6 +36,10 @@ struct EngineEnvironment {
     // The threads a run may read listings and find titles ahead on; with none, the
     // run reads everything itself.
     unsigned readAheadWorkers = readAheadWorkersForThisMachine();
+    // The charset that names which are not UTF-8 are read in first when the page is
+    // UTF-8: the one of the user's locale (Shift_JIS in a Japanese one); without one,
+    // the bytes alone decide.
+    std::optional<Charset> legacyCharset = std::nullopt;
 
     static EngineEnvironment native();
 };

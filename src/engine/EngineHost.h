@@ -50,7 +50,8 @@ public:
     virtual void folderUnlisted(const std::string& path, const ListingFailure& failure) = 0;
     // The walk is over; the page is being written.
     virtual void pageWritingBegins() = 0;
-    // A file got its link in the page; the name is in code-page bytes.
+    // A file got its link in the page; the name is in code-page bytes, as the page
+    // shows it (decoded when it is not text of the code page).
     virtual void fileListed(const std::string& name) = 0;
     // A file's title could not be read: its link carries "なし". The reason is the
     // system's, for logs and the command line; the window shows its own message.

@@ -3,6 +3,7 @@
 #include "AnsiString.h"
 #include "GroupMarker.h"
 #include "PageText.h"
+#include "ShownName.h"
 #include "TitleEligibility.h"
 #include "TitleReader.h"
 #include "UnicodeText.h"
@@ -65,7 +66,7 @@ std::string LinkPageWriter::directoryLine(const std::string& path) const
         const std::size_t before = ansi::lastDelimiter(cp, path.substr(0, last), "\\:");
         if (before != ansi::npos && before + 1 == last) end = last + 1;
     }
-    return page_text::escaped(cp, path.substr(0, end));
+    return page_text::escaped(cp, shownName(path.substr(0, end), cp, environment_.legacyCharset));
 }
 
 std::string LinkPageWriter::linkLine(const std::string& path)
@@ -83,7 +84,7 @@ std::string LinkPageWriter::linkLine(const std::string& path)
         page_text::appendEscapedTitle(line, cp, titles_.read(path));
         line += " / ";
     }
-    const std::string name = ansi::fileName(cp, path, delimiters);
+    const std::string name = shownName(ansi::fileName(cp, path, delimiters), cp, environment_.legacyCharset);
     page_text::appendEscaped(line, cp, name);
     line += "</a>";
     host_.fileListed(name);

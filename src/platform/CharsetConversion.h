@@ -50,8 +50,10 @@ enum class Charset {
     Windows1258,
 };
 
-// Whether every byte of text belongs to a character of the code page.
+// Whether every byte of text belongs to a character of the code page, or of charset
+// (false when the system has no converter for it).
 bool isValidText(const CodePage& cp, std::string_view text);
+bool isValidText(Charset charset, std::string_view text);
 
 // text, written in charset, in the bytes of the code page `to`. A character that `to`
 // cannot hold becomes a decimal character reference ("&#54620;"), which a browser shows

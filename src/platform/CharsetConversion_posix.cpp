@@ -102,6 +102,8 @@ bool isValidIn(const char* icuName, std::string_view text)
 
 bool isValidText(const CodePage& cp, std::string_view text) { return isValidIn(cp.icuName().c_str(), text); }
 
+bool isValidText(Charset charset, std::string_view text) { return isValidIn(icuNameOf(charset), text); }
+
 std::optional<std::string> convertText(Charset from, std::string_view text, const CodePage& to)
 {
     const Converter source = openConverter(icuNameOf(from));

@@ -139,12 +139,19 @@ std::string narrowOf(UINT cp, std::wstring_view wide, BOOL* usedDefault)
     return out;
 }
 
+bool isValidIn(UINT cp, std::string_view text)
+{
+    return text.empty() || MultiByteToWideChar(cp, MB_ERR_INVALID_CHARS, text.data(), lengthOf(text), nullptr, 0) > 0;
+}
+
 } // namespace
 
-bool isValidText(const CodePage& cp, std::string_view text)
+bool isValidText(const CodePage& cp, std::string_view text) { return isValidIn(codePageOf(cp), text); }
+
+bool isValidText(Charset charset, std::string_view text)
 {
-    return text.empty() ||
-           MultiByteToWideChar(codePageOf(cp), MB_ERR_INVALID_CHARS, text.data(), lengthOf(text), nullptr, 0) > 0;
+    const UINT cp = codePageOf(charset);
+    return cp != 0 && IsValidCodePage(cp) && isValidIn(cp, text);
 }
 
 std::optional<std::string> convertText(Charset from, std::string_view text, const CodePage& to)

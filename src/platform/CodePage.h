@@ -49,8 +49,8 @@ public:
         if (kind_ == Kind::DoubleByte)
             return leadBytes_[lead] && left >= 2 && trailBytes_[static_cast<unsigned char>(text[pos + 1])] ? 2 : 1;
         const std::size_t n = utf8SequenceLength(lead);
-        if (n > left) return 1;
-        for (std::size_t i = 1; i < n; ++i)
+        if (n == 1 || n > left || !isUtf8SecondByte(lead, static_cast<unsigned char>(text[pos + 1]))) return 1;
+        for (std::size_t i = 2; i < n; ++i)
             if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return 1;
         return n;
     }
@@ -62,6 +62,18 @@ private:
         if (lead >= 0xE0 && lead <= 0xEF) return 3;
         if (lead >= 0xF0 && lead <= 0xF4) return 4;
         return 1;
+    }
+    // The second byte rules out overlong forms, surrogates and code points past
+    // U+10FFFF, which browsers read as U+FFFD.
+    static bool isUtf8SecondByte(unsigned char lead, unsigned char second)
+    {
+        switch (lead) {
+        case 0xE0: return second >= 0xA0 && second <= 0xBF;
+        case 0xED: return second >= 0x80 && second <= 0x9F;
+        case 0xF0: return second >= 0x90 && second <= 0xBF;
+        case 0xF4: return second >= 0x80 && second <= 0x8F;
+        default: return (second & 0xC0) == 0x80;
+        }
     }
 
     CodePage(Kind kind, std::string icuName, unsigned windowsNumber)

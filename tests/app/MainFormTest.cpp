@@ -27,6 +27,7 @@ private slots:
     void kindTickedDuringARunChangesOnlyLaterFolders();
     void secondRunClearsTheFirst();
     void folderNamedSoIsListedShownAndLinked();
+    void nameInTheLocalesCharsetIsShownAsItsText();
     void exitDuringARunSavesThePageThenEnds();
     void windowPaintsWhileThePageIsWrittenAndHandlesInputAfterwards();
     void chosenFolderGetsOneTrailingSeparator();
@@ -220,6 +221,24 @@ void MainFormTest::folderNamedSoIsListedShownAndLinked()
              (std::vector<std::string> {"<hr>", s.tree.path("site/" + so + "/a.htm"), "<hr>",
                                         s.tree.path("site/" + so + "/" + table + "/b.htm"), "<hr>"}));
     QVERIFY(s.desktop.messages.empty());
+}
+
+void MainFormTest::nameInTheLocalesCharsetIsShownAsItsText()
+{
+    // Shift_JIS bytes: on POSIX a name unpacked from a Windows archive, on Windows a
+    // name of the system's own code page.
+    Started s({}, [](EngineEnvironment& env) { env.legacyCharset = Charset::ShiftJis; });
+    const std::string photos = encodeText(CodePage::cp932(), "写真");
+    s.tree.file("site/" + photos + "/" + encodeText(CodePage::cp932(), "ソ表") + ".htm");
+    s.open(s.tree.path("site"));
+    const int open = s.dirList()->currentRow();
+    QCOMPARE(s.dirList()->item(open + 1)->text(), QStringLiteral("写真"));
+    // The folder's item keeps its bytes, so it still opens.
+    s.dirList()->setCurrentRow(open + 1);
+    QTest::keyClick(s.dirList(), Qt::Key_Return);
+    QCOMPARE(currentFolder(), s.tree.path("site/" + photos));
+    s.generate();
+    QCOMPARE(s.listedNames(), QStringList({QStringLiteral("ソ表.htm")}));
 }
 
 void MainFormTest::exitDuringARunSavesThePageThenEnds()

@@ -1,6 +1,7 @@
 #include "FolderChain.h"
 #include "Isolated.h"
 #include "LinkPageRun.h"
+#include "PageLink.h"
 #include "PageText.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
@@ -55,26 +56,6 @@ struct WholeRun {
         return runLinkPage(host, env, root, outDir, fileList, page);
     }
 };
-
-// Undoes every escape of the page: entities, then percent-encoding.
-std::string decoded(std::string text)
-{
-    for (const auto& [entity, c] : std::vector<std::pair<std::string, std::string>> {
-             {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
-        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
-            text.replace(at, entity.size(), c);
-    }
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 } // namespace
 
@@ -179,7 +160,7 @@ TEST(HostileTree, AHundredThousandEntriesAndOddNamesAreAllListedAndSafe)
         const std::string text = line.substr(hrefEnd + 2, line.size() - hrefEnd - 2 - 4);
         EXPECT_EQ(href.find_first_of("<>\"\n"), std::string::npos) << line;
         EXPECT_EQ(text.find('<'), std::string::npos) << line;
-        const std::string path = decoded(href).substr(std::string("file://").size());
+        const std::string path = test::unescaped(href).substr(std::string("file://").size());
         EXPECT_EQ(std::count(odd.begin(), odd.end(), path.substr(path.rfind("/odd/") + 5)), 1) << line;
         ++checked;
     }

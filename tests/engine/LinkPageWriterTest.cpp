@@ -24,11 +24,12 @@ TStringList listOf(const std::vector<std::string>& lines)
 struct PageRun {
     test::RecordingHost host;
     std::map<std::string, std::string> files; // what the title reader finds
+    std::optional<Charset> legacyCharset;
     TStringList htmlList;
 
     EngineEnvironment environment(CodePage cp, PathStyle style)
     {
-        return EngineEnvironment {cp, style, nullptr, WordSortCollator("ja_JP", cp),
+        EngineEnvironment env {cp, style, nullptr, WordSortCollator("ja_JP", cp),
                                   // The description's locale: yyyy/MM/dd, a 24-hour clock without leading zeros.
                                   [] { return dateTimeText("1999/03/31", {1999, 3, 31, 14, 7, 9}, LocaleClock {}); },
                                   [this](const std::string& path, const EnoughRead&) {
@@ -36,6 +37,8 @@ struct PageRun {
                                       if (it == files.end()) throw FileError("no such file");
                                       return it->second;
                                   }};
+        env.legacyCharset = legacyCharset;
+        return env;
     }
 
     // Writes the page's lines for fileList and gives them as the page file's bytes.
@@ -106,6 +109,7 @@ TEST(LinkPageWriter, PosixNamesAreSafeInThePage)
 {
     PageRun run;
     run.host.titles = true;
+    run.legacyCharset = Charset::Windows1252;
     const std::string dir = "/srv/a&b <c>/";
     const std::string name = "x\"#1%?.htm";
     const std::string odd = "back\\slash\xff.htm";
@@ -119,9 +123,27 @@ TEST(LinkPageWriter, PosixNamesAreSafeInThePage)
                         "<li><a href=\"file:///srv/a&amp;b &lt;c&gt;/x&quot;%231%25%3F.htm\">"
                         "&lt;script&gt;alert(1)&lt;/script&gt; &amp; \"q\" / x&quot;#1%?.htm</a>\r\n"
                         "<li><a href=\"file:///srv/a&amp;b &lt;c&gt;/back%5Cslash%FF.htm\">" +
-                        none + " / back\\slash\xff.htm</a>\r\n</ul>\r\n"),
+                        none + " / back\\slashÿ.htm</a>\r\n</ul>\r\n"),
               std::string::npos)
         << page;
-    EXPECT_EQ(run.host.fileNames, (std::vector<std::string> {name, odd}));
+    EXPECT_EQ(run.host.fileNames, (std::vector<std::string> {name, "back\\slashÿ.htm"}));
     EXPECT_TRUE(run.host.unreadableTitles.empty());
+}
+
+TEST(LinkPageWriter, NamesInTheLocalesCharsetAreShownAsTextAndLinkedByTheirBytes)
+{
+    PageRun run;
+    run.legacyCharset = Charset::ShiftJis;
+    const std::string photos = sjis("写真");
+    TStringList fileList = listOf({"<hr>", "/srv/" + photos + "/" + sjis("ソ") + ".jpg", "<hr>", "/srv/旅行/a.jpg"});
+    const std::string page = run.render(fileList, CodePage::utf8(), PathStyle::Posix);
+    // The bytes CA 90 happen to be UTF-8 (U+0290): a browser encodes that character back
+    // into the same two bytes.
+    EXPECT_NE(page.find("\r\n/srv/写真\r\n<ul>\r\n<li><a href=\"file:///srv/%8E\xCA\x90^/%83%5C.jpg\">ソ.jpg</a>\r\n"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("\r\n/srv/旅行\r\n<ul>\r\n<li><a href=\"file:///srv/旅行/a.jpg\">a.jpg</a>\r\n"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(run.host.fileNames, (std::vector<std::string> {"ソ.jpg", "a.jpg"}));
 }

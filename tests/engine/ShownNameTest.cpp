@@ -1,0 +1,62 @@
+#include "ShownName.h"
+
+#include "UnicodeText.h"
+
+#include <gtest/gtest.h>
+
+using namespace yoriyori;
+
+namespace {
+
+std::string sjis(std::string_view utf8) { return encodeText(CodePage::cp932(), utf8); }
+
+std::string korean(std::string_view utf8)
+{
+    return convertText(Charset::Utf8, utf8, CodePage::doubleByte("windows-949", 949, {}, {})).value();
+}
+
+} // namespace
+
+TEST(ShownName, InAUtf8PageNamesInTheLocalesCharsetAreDecodedPartByPart)
+{
+    const CodePage utf8 = CodePage::utf8();
+    struct Case {
+        const char* what;
+        std::string name;
+        std::optional<Charset> legacy;
+        std::string shown;
+    };
+    const Case cases[] {
+        {"UTF-8 stays as it is", "/srv/写真/旅行 #1.htm", Charset::ShiftJis, "/srv/写真/旅行 #1.htm"},
+        {"ASCII without a locale charset", "a&b <c>.htm", std::nullopt, "a&b <c>.htm"},
+        {"a Shift_JIS name", sjis("ソ表.htm"), Charset::ShiftJis, "ソ表.htm"},
+        {"each part on its own", "/srv/" + sjis("写真") + "/旅行/" + sjis("予定表") + ".txt", Charset::ShiftJis,
+         "/srv/写真/旅行/予定表.txt"},
+        {"a Korean name in a Korean locale", korean("사진.jpg"), Charset::EucKr, "사진.jpg"},
+        {"a root", "/", Charset::ShiftJis, "/"},
+        {"empty parts of doubled slashes", "//" + sjis("ソ") + "//", Charset::ShiftJis, "//ソ//"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shownName(c.name, utf8, c.legacy), c.shown) << c.what;
+}
+
+TEST(ShownName, WhatIsNoTextOfTheLocalesCharsetStillBecomesUtf8)
+{
+    const CodePage utf8 = CodePage::utf8();
+    // A lone lead byte, an overlong slash, a surrogate and a code point past U+10FFFF:
+    // none is Shift_JIS or UTF-8.
+    for (const std::string& name : {std::string("x\x81.htm"), std::string("\xC0\xAF.htm"),
+                                   std::string("\xED\xA0\x80.htm"), std::string("\xF4\x90\x80\x80.htm")}) {
+        const std::string shown = shownName("/a/" + name, utf8, Charset::ShiftJis);
+        EXPECT_TRUE(isValidText(utf8, shown)) << shown;
+        EXPECT_EQ(shown.substr(0, 3), "/a/") << shown;
+        EXPECT_EQ(shown.substr(shown.size() - 4), ".htm") << shown;
+    }
+}
+
+TEST(ShownName, PagesOfOtherCodePagesAreUnchanged)
+{
+    // On Windows and under a Shift_JIS locale the page holds the code page's bytes as
+    // the system gave them.
+    for (const std::string& name : {sjis("C:\\ソ\\表.htm"), std::string("C:\\a\\\xFF\xFE.htm")})
+        EXPECT_EQ(shownName(name, CodePage::cp932(), Charset::ShiftJis), name);
+}
