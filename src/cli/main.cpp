@@ -8,8 +8,11 @@
 #include "Terminal.h"
 #include "UnicodeText.h"
 
+#include <cctype>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -42,6 +45,27 @@ std::optional<std::string> openedFolder(const std::string& folder, const std::st
     return opened;
 }
 
+// Whether a page name stands by itself rather than below the start folder: /x on
+// POSIX; C:\x, C:/x or \\server\x on Windows.
+bool isAbsoluteName(PathStyle style, const std::string& name)
+{
+    if (style == PathStyle::Posix) return !name.empty() && name[0] == '/';
+    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    if (name.size() >= 2 && isSeparator(name[0]) && isSeparator(name[1])) return true;
+    const bool driveLetter = name.size() >= 3 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
+    return driveLetter && isSeparator(name[2]);
+}
+
+// Writes a text of --help or --version; when standard output cannot take it, says so
+// and fails.
+int showText(const CodePage& cp, const std::string& text)
+{
+    if (writeBytes(stdout, encodeText(cp, text))) return kSaved;
+    const std::string reason = std::strerror(errno);
+    writeBytes(stderr, encodeText(cp, "yoriyori-page: 標準出力に書けません") + " (" + reason + ")\n");
+    return kNotSaved;
+}
+
 int makePage(const PageArguments& arguments, EngineEnvironment environment)
 {
     const CodePage& cp = environment.codePage;
@@ -55,9 +79,13 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
     const std::optional<std::string> folder = openedFolder(asked, startFolder);
     if (!folder) return usageError(cp, {"フォルダーを開けません", asked});
 
+    // The run joins the folder and the name with nothing between, as the window does; an
+    // absolute name is joined to nothing.
+    const std::string outDir = isAbsoluteName(environment.pathStyle, arguments.outputName)
+                                   ? std::string()
+                                   : directoryPath(cp, environment.pathStyle, startFolder);
     CommandLineHost host(arguments, cp, stderr, isTerminal(stderr));
-    const RunReport report =
-        runLinkPage(host, environment, *folder, directoryPath(cp, environment.pathStyle, startFolder));
+    const RunReport report = runLinkPage(host, environment, *folder, outDir);
     return report.saved() ? kSaved : kNotSaved;
 }
 
@@ -66,15 +94,15 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
+    // What becomes of the messages never decides whether the page is saved.
+    guardStandardStreams();
     const CodePage cp = CodePage::active();
     try {
         const PageArguments arguments = parsePageArguments(std::vector<std::string>(argv + 1, argv + argc));
         if (arguments.error) return usageError(cp, *arguments.error);
         switch (arguments.action) {
-        case PageArguments::Action::ShowHelp: writeBytes(stdout, encodeText(cp, pageUsageText())); return kSaved;
-        case PageArguments::Action::ShowVersion:
-            writeBytes(stdout, encodeText(cp, "yoriyori-page (ヨリヨリヨーリー) " YORIYORI_VERSION "\n"));
-            return kSaved;
+        case PageArguments::Action::ShowHelp: return showText(cp, pageUsageText());
+        case PageArguments::Action::ShowVersion: return showText(cp, "yoriyori-page (ヨリヨリヨーリー) " YORIYORI_VERSION "\n");
         case PageArguments::Action::MakePage: return makePage(arguments, EngineEnvironment::native());
         }
     } catch (const std::exception& e) {
