@@ -1,5 +1,7 @@
 #include "Isolated.h"
 
+#include "UnnamedFiles.h"
+
 #include <cstdio>
 #include <sched.h>
 #include <sys/mount.h>
@@ -42,6 +44,8 @@ int inOwnMountNamespace(const std::function<int()>& body)
         },
         body);
 }
+
+int withoutUnnamedFiles(const std::function<int()>& body) { return runInChild(refuseUnnamedFiles, body); }
 
 bool mountTmpfs(const std::string& folder, const std::string& size)
 {

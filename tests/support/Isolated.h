@@ -16,6 +16,9 @@ int asUnprivilegedUser(const std::function<int()>& body);
 // without touching the machine's mounts.
 int inOwnMountNamespace(const std::function<int()>& body);
 
+// Where unnamed files (O_TMPFILE) are refused, as on a file system without them.
+int withoutUnnamedFiles(const std::function<int()>& body);
+
 // Mounts a tmpfs of the given size on folder (inside inOwnMountNamespace).
 bool mountTmpfs(const std::string& folder, const std::string& size);
 bool remountReadOnly(const std::string& folder);
