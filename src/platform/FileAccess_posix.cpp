@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -56,13 +55,14 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-// The folder part of path with its slash, or "" for a bare name; and where to find it.
+// The folder part of path with its slash, or "" for a bare name.
 std::string folderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// A folder from folderOf as the system calls take it.
 const char* openableFolder(const std::string& folder) { return folder.empty() ? "." : folder.c_str(); }
 
 std::string linkTarget(const std::string& link)
@@ -108,7 +108,7 @@ std::string followLinks(const std::string& path)
         if (!S_ISLNK(st.st_mode)) return current;
         refuseLinkOfAnotherUser(current, st);
         const std::string target = linkTarget(current);
-        current = target.front() == '/' ? target : folderOf(current) + target;
+        current = !target.empty() && target.front() == '/' ? target : folderOf(current) + target;
     }
     fail("too many links:", path, ELOOP);
 }
@@ -144,6 +144,19 @@ void fill(int fd, std::string_view contents, const PageLook& look, const std::st
     if (::fsync(fd) != 0) fail("cannot flush", path, errno);
 }
 
+// Closes the finished file of name and renames it over the page; when either fails,
+// the name goes.
+void closeAndRename(FileDescriptor& fd, const std::string& name, const std::string& target)
+{
+    const auto failAndRemove = [&name](const std::string& what, const std::string& path) {
+        const int error = errno;
+        ::unlink(name.c_str());
+        fail(what, path, error);
+    };
+    if (::close(fd.release()) != 0) failAndRemove("cannot close", name);
+    if (::rename(name.c_str(), target.c_str()) != 0) failAndRemove("cannot rename onto", target);
+}
+
 // Links the unnamed file fd under name: through /proc, as any user may, or, without
 // /proc, straight from the descriptor, as a privileged process may.
 bool linkUnnamed(int fd, const std::string& name)
@@ -167,21 +180,14 @@ bool replaceThroughUnnamedFile(const std::string& target, std::string_view conte
     }
     fill(fd.get(), contents, look, target);
     HiddenName hidden(folder);
-    const std::string& name = hidden.create([&fd](const std::string& candidate) { return linkUnnamed(fd.get(), candidate); });
+    const std::string& name =
+        hidden.create([&fd](const std::string& candidate) { return linkUnnamed(fd.get(), candidate); });
     if (name.empty()) {
         // Neither way of linking works here; the named file still does.
         if (errno == ENOENT) return false;
         fail("cannot name a file beside", target, errno);
     }
-    if (::close(fd.release()) != 0) {
-        ::unlink(name.c_str());
-        fail("cannot close", name, errno);
-    }
-    if (::rename(name.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(name.c_str());
-        fail("cannot rename onto", target, error);
-    }
+    closeAndRename(fd, name, target);
     return true;
 }
 
@@ -199,12 +205,11 @@ void replaceThroughNamedFile(const std::string& target, std::string_view content
     FileDescriptor fd(created);
     try {
         fill(fd.get(), contents, look, name);
-        if (::close(fd.release()) != 0) fail("cannot close", name, errno);
-        if (::rename(name.c_str(), target.c_str()) != 0) fail("cannot rename onto", target, errno);
     } catch (...) {
         ::unlink(name.c_str());
         throw;
     }
+    closeAndRename(fd, name, target);
 }
 
 } // namespace
