@@ -28,8 +28,8 @@ extern "C" void removeArmedFileAndStop(int signal)
 {
     const int savedErrno = errno;
     if (armed.load()) ::unlink(armedPath);
-    // Back to what the signal did before, and once more: blocked while this handler
-    // runs, it is delivered as soon as the handler returns.
+    // Back to ending the process, and once more: blocked while this handler runs, the
+    // signal is delivered as soon as the handler returns.
     for (std::size_t i = 0; i < kSignalCount; ++i)
         if (kSignals[i] == signal) ::sigaction(signal, &previous[i], nullptr);
     ::raise(signal);
@@ -58,7 +58,9 @@ HiddenName::HiddenName(std::string folder) : folder_(std::move(folder))
     for (int signal : kSignals) sigaddset(&removing.sa_mask, signal);
     for (std::size_t i = 0; i < kSignalCount; ++i) {
         ::sigaction(kSignals[i], nullptr, &previous[i]);
-        replaced[i] = previous[i].sa_handler != SIG_IGN;
+        // Only a signal that would end the process: one it ignores or handles itself
+        // is left to it, and the page is then renamed into place as usual.
+        replaced[i] = (previous[i].sa_flags & SA_SIGINFO) == 0 && previous[i].sa_handler == SIG_DFL;
         if (replaced[i]) ::sigaction(kSignals[i], &removing, nullptr);
     }
 }

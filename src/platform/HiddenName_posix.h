@@ -9,8 +9,8 @@ namespace yoriyori {
 // for the moment a new page is a file of its own before it is renamed over the page.
 // While a HiddenName lives, a SIGHUP, SIGINT or SIGTERM that would end the process
 // first removes the file of its name, whichever thread of the process the signal
-// reaches; the signal then takes its course. A signal the process ignores stays
-// ignored. One lives at a time; others wait for it.
+// reaches; the signal then ends the process. A signal that the process ignores or
+// handles itself is left as it is. One lives at a time; others wait for it.
 class HiddenName {
 public:
     // folder is "" for the current folder, or ends in "/".

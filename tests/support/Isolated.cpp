@@ -30,6 +30,11 @@ int runInChild(const std::function<bool()>& setUp, const std::function<int()>& b
 
 } // namespace
 
+int inChild(const std::function<int()>& body)
+{
+    return runInChild([] { return true; }, body);
+}
+
 int asUnprivilegedUser(const std::function<int()>& body)
 {
     return runInChild([] { return ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0); }, body);

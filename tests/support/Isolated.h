@@ -9,6 +9,9 @@ namespace yoriyori::test {
 // be set up or died). The child stops at the first failed step; body's own result is
 // its exit code.
 
+// Just in a child, so that what body does to the process (its signals) ends with it.
+int inChild(const std::function<int()>& body);
+
 // As an unprivileged user, so that permissions count even when the tests run as root.
 int asUnprivilegedUser(const std::function<int()>& body);
 
