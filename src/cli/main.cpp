@@ -2,13 +2,12 @@
 // without a display. The page is the one the window writes for the same choices.
 #include "CommandLineHost.h"
 #include "CurrentFolder.h"
-#include "DirectoryPath.h"
 #include "LinkPageRun.h"
 #include "PageArguments.h"
+#include "PageFolder.h"
 #include "Terminal.h"
 #include "UnicodeText.h"
 
-#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -45,17 +44,6 @@ std::optional<std::string> openedFolder(const std::string& folder, const std::st
     return opened;
 }
 
-// Whether a page name stands by itself rather than below the start folder: /x on
-// POSIX; C:\x, C:/x or \\server\x on Windows.
-bool isAbsoluteName(PathStyle style, const std::string& name)
-{
-    if (style == PathStyle::Posix) return !name.empty() && name[0] == '/';
-    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
-    if (name.size() >= 2 && isSeparator(name[0]) && isSeparator(name[1])) return true;
-    const bool driveLetter = name.size() >= 3 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
-    return driveLetter && isSeparator(name[2]);
-}
-
 // Writes a text of --help or --version; when standard output cannot take it, says so
 // and fails.
 int showText(const CodePage& cp, const std::string& text)
@@ -79,13 +67,9 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
     const std::optional<std::string> folder = openedFolder(asked, startFolder);
     if (!folder) return usageError(cp, {"フォルダーを開けません", asked});
 
-    // The run joins the folder and the name with nothing between, as the window does; an
-    // absolute name is joined to nothing.
-    const std::string outDir = isAbsoluteName(environment.pathStyle, arguments.outputName)
-                                   ? std::string()
-                                   : directoryPath(cp, environment.pathStyle, startFolder);
     CommandLineHost host(arguments, cp, stderr, isTerminal(stderr));
-    const RunReport report = runLinkPage(host, environment, *folder, outDir);
+    const RunReport report = runLinkPage(host, environment, *folder,
+                                         pageFolderFor(cp, environment.pathStyle, arguments.outputName, startFolder));
     return report.saved() ? kSaved : kNotSaved;
 }
 

@@ -25,9 +25,9 @@ std::string readRegularFile(const std::string& path, const EnoughRead& enough = 
 // Writes contents to a new file beside path and puts it in path's place only once it
 // is completely written, in one step, so that a failure or a signal never leaves a
 // half-written page. An existing file that is read-only, a folder, or no regular file
-// (a device, a FIFO) is refused and stays as it is. A replaced page keeps its mode and,
-// where the system allows, its owner. On POSIX, a path that is a symbolic link has the
-// new file put at the link's target (through a chain of links), and the links stay;
+// (a device, a FIFO) is refused and stays as it is. On POSIX the replaced page keeps
+// its mode and, where the user may give them, its owner and group; a path that is a
+// symbolic link has the new file put at the end of its chain of links, which stay,
 // but a link that another user planted in a sticky folder that every user may write
 // to (as /tmp) is refused, as the kernel's protected_symlinks refuses to follow it.
 void replaceFile(const std::string& path, std::string_view contents);
