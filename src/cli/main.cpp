@@ -86,7 +86,8 @@ int main(int argc, char** argv)
         if (arguments.error) return usageError(cp, *arguments.error);
         switch (arguments.action) {
         case PageArguments::Action::ShowHelp: return showText(cp, pageUsageText());
-        case PageArguments::Action::ShowVersion: return showText(cp, "yoriyori-page (ヨリヨリヨーリー) " YORIYORI_VERSION "\n");
+        case PageArguments::Action::ShowVersion:
+            return showText(cp, "yoriyori-page (ヨリヨリヨーリー) " YORIYORI_VERSION "\n");
         case PageArguments::Action::MakePage: return makePage(arguments, EngineEnvironment::native());
         }
     } catch (const std::exception& e) {
