@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libicu-dev libgtest-dev
 )
-packages+=(qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev fonts-ipafont-gothic xdg-utils xvfb xauth imagemagick tree fd-find)
+packages+=(qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev fonts-ipafont-gothic xdg-utils xvfb xauth imagemagick tree fd-find strace)
 packages+=("$@")
 
 missing=()

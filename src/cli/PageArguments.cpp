@@ -81,7 +81,7 @@ std::string pageUsageText()
            "  --mid       MID\n"
            "  --txt       TXT\n"
            "  --titles    タイトルも表示\n"
-           "  -o 名前     出力ファイルの名前（はじめは list.html）\n"
+           "  -o 名前     出力ファイルの名前（はじめは list.html。絶対パスならその場所）\n"
            "  --help      この説明を表示します\n"
            "  --version   版を表示します\n"
            "\n"

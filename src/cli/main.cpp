@@ -2,14 +2,16 @@
 // without a display. The page is the one the window writes for the same choices.
 #include "CommandLineHost.h"
 #include "CurrentFolder.h"
-#include "DirectoryPath.h"
 #include "LinkPageRun.h"
 #include "PageArguments.h"
+#include "PageFolder.h"
 #include "Terminal.h"
 #include "UnicodeText.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -42,6 +44,16 @@ std::optional<std::string> openedFolder(const std::string& folder, const std::st
     return opened;
 }
 
+// Writes a text of --help or --version; when standard output cannot take it, says so
+// and fails.
+int showText(const CodePage& cp, const std::string& text)
+{
+    if (writeBytes(stdout, encodeText(cp, text))) return kSaved;
+    const std::string reason = std::strerror(errno);
+    writeBytes(stderr, encodeText(cp, "yoriyori-page: 標準出力に書けません") + " (" + reason + ")\n");
+    return kNotSaved;
+}
+
 int makePage(const PageArguments& arguments, EngineEnvironment environment)
 {
     const CodePage& cp = environment.codePage;
@@ -56,8 +68,8 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
     if (!folder) return usageError(cp, {"フォルダーを開けません", asked});
 
     CommandLineHost host(arguments, cp, stderr, isTerminal(stderr));
-    const RunReport report =
-        runLinkPage(host, environment, *folder, directoryPath(cp, environment.pathStyle, startFolder));
+    const RunReport report = runLinkPage(host, environment, *folder,
+                                         pageFolderFor(cp, environment.pathStyle, arguments.outputName, startFolder));
     return report.saved() ? kSaved : kNotSaved;
 }
 
@@ -66,15 +78,16 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
+    // What becomes of the messages never decides whether the page is saved.
+    guardStandardStreams();
     const CodePage cp = CodePage::active();
     try {
         const PageArguments arguments = parsePageArguments(std::vector<std::string>(argv + 1, argv + argc));
         if (arguments.error) return usageError(cp, *arguments.error);
         switch (arguments.action) {
-        case PageArguments::Action::ShowHelp: writeBytes(stdout, encodeText(cp, pageUsageText())); return kSaved;
+        case PageArguments::Action::ShowHelp: return showText(cp, pageUsageText());
         case PageArguments::Action::ShowVersion:
-            writeBytes(stdout, encodeText(cp, "yoriyori-page (ヨリヨリヨーリー) " YORIYORI_VERSION "\n"));
-            return kSaved;
+            return showText(cp, "yoriyori-page (ヨリヨリヨーリー) " YORIYORI_VERSION "\n");
         case PageArguments::Action::MakePage: return makePage(arguments, EngineEnvironment::native());
         }
     } catch (const std::exception& e) {

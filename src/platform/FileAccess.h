@@ -22,10 +22,14 @@ using EnoughRead = std::function<bool(std::string_view readSoFar)>;
 // as is anything that cannot be opened or read.
 std::string readRegularFile(const std::string& path, const EnoughRead& enough = {});
 
-// Writes contents to a temporary file beside path and renames it over path only once
-// it is completely written, so that a failure never leaves a half-written file. An
-// existing file that is read-only, a folder, or no regular file (a device, a FIFO) is
-// refused and stays as it is.
+// Writes contents to a new file beside path and puts it in path's place only once it
+// is completely written, in one step, so that a failure or a signal never leaves a
+// half-written page. An existing file that is read-only, a folder, or no regular file
+// (a device, a FIFO) is refused and stays as it is. On POSIX the replaced page keeps
+// its mode and, where the user may give them, its owner and group; a path that is a
+// symbolic link has the new file put at the end of its chain of links, which stay,
+// but a link that another user planted in a sticky folder that every user may write
+// to (as /tmp) is refused, as the kernel's protected_symlinks refuses to follow it.
 void replaceFile(const std::string& path, std::string_view contents);
 
 } // namespace yoriyori

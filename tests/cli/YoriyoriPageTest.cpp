@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "FolderChain.h"
+#include "FolderNames.h"
 #include "Isolated.h"
 #include "TempTree.h"
 
@@ -11,22 +12,43 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace yoriyori;
 
 namespace {
 
 // yoriyori-page run in folder, in a UTF-8 locale.
-test::ProgramResult page(const std::vector<std::string>& args, const std::string& folder, bool errorsOnTerminal = false)
+test::ProgramRun pageRun(const std::vector<std::string>& args, const std::string& folder)
 {
     test::ProgramRun run;
     run.args = {YORIYORI_PAGE_PROGRAM};
     run.args.insert(run.args.end(), args.begin(), args.end());
     run.workingFolder = folder;
     run.environment = {"LC_ALL=C.UTF-8"};
+    return run;
+}
+
+test::ProgramResult page(const std::vector<std::string>& args, const std::string& folder, bool errorsOnTerminal = false)
+{
+    test::ProgramRun run = pageRun(args, folder);
     run.errorsOnTerminal = errorsOnTerminal;
     return runProgram(run);
 }
+
+const char* nameOf(test::StreamFault fault)
+{
+    switch (fault) {
+    case test::StreamFault::None: return "none";
+    case test::StreamFault::Closed: return "closed";
+    case test::StreamFault::ReaderGone: return "a pipe whose reader has gone";
+    case test::StreamFault::Full: return "a full disk";
+    }
+    return "";
+}
+
+constexpr test::StreamFault kStreamFaults[] = {test::StreamFault::Closed, test::StreamFault::ReaderGone,
+                                               test::StreamFault::Full};
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -175,4 +197,141 @@ TEST(YoriyoriPage, EachFolderThatCouldNotBeReadIsNamedOnItsOwnLine)
     EXPECT_TRUE(contains(saved, ">a.htm</a>"));
     EXPECT_TRUE(contains(saved, "/d/p.htm\">p.htm</a>"));
     EXPECT_FALSE(contains(saved, "hidden.htm"));
+}
+
+TEST(YoriyoriPage, HelpAndVersionFailWhenStandardOutputCannotTakeThem)
+{
+    test::TempTree tree;
+    for (const char* option : {"--help", "--version"}) {
+        for (test::StreamFault fault : kStreamFaults) {
+            test::ProgramRun run = pageRun({option}, tree.root());
+            run.outputFault = fault;
+            const test::ProgramResult result = runProgram(run);
+            EXPECT_EQ(result.exitStatus, 1) << option << ", " << nameOf(fault);
+            EXPECT_TRUE(contains(result.err, "yoriyori-page: 標準出力に書けません (")) << result.err;
+        }
+    }
+}
+
+TEST(YoriyoriPage, AnErrorStreamThatCannotBeWrittenCostsNeitherThePageNorTheExitStatus)
+{
+    for (test::StreamFault fault : kStreamFaults) {
+        test::TempTree tree;
+        tree.file("site/a.htm", "<title>A</title>");
+        // Folders named as pages: each costs a message about its title.
+        for (const char* unreadable : {"site/b.htm", "site/c.htm", "site/d.htm"}) tree.folder(unreadable);
+        tree.file("old.html", "the old page");
+        ::chmod(tree.path("old.html").c_str(), 0444);
+
+        test::ProgramRun run = pageRun({"--titles", "site"}, tree.root());
+        run.errorsFault = fault;
+        const test::ProgramResult saved = runProgram(run);
+        EXPECT_EQ(saved.exitStatus, 0) << nameOf(fault);
+        const std::string page = tree.read("list.html");
+        EXPECT_TRUE(contains(page, ">A / a.htm</a>")) << nameOf(fault);
+        EXPECT_TRUE(contains(page, ">なし / d.htm</a>\r\n</ul>")) << nameOf(fault);
+        EXPECT_FALSE(contains(page, "yoriyori-page")) << nameOf(fault);
+
+        run.args.insert(run.args.end() - 1, {"-o", "old.html"});
+        EXPECT_EQ(runProgram(run).exitStatus, 1) << nameOf(fault);
+        EXPECT_EQ(tree.read("old.html"), "the old page") << nameOf(fault);
+    }
+}
+
+TEST(YoriyoriPage, AnAbsoluteOutputNameIsSavedThereAndARelativeOneBelowTheCurrentFolder)
+{
+    test::TempTree tree;
+    tree.file("site/a.htm");
+    tree.folder("start/sub");
+    tree.folder("elsewhere");
+    struct Case {
+        std::string name;
+        std::string savedAs;
+    };
+    for (const Case& c : std::vector<Case> {
+             {tree.path("elsewhere/abs.html"), "elsewhere/abs.html"},
+             {"sub/relative.html", "start/sub/relative.html"},
+             {"plain.html", "start/plain.html"},
+         }) {
+        const test::ProgramResult result = page({"-o", c.name, "../site"}, tree.path("start"));
+        EXPECT_EQ(result.exitStatus, 0) << c.name << ": " << result.err;
+        EXPECT_TRUE(contains(tree.read(c.savedAs), ">a.htm</a>")) << c.name;
+    }
+    EXPECT_EQ(test::namesIn(tree.path("start")), (std::vector<std::string> {"plain.html", "sub"}));
+
+    // A failure names the path the page was to have, once.
+    const std::string missing = tree.path("missing/abs.html");
+    const test::ProgramResult failed = page({"-o", missing, "../site"}, tree.path("start"));
+    EXPECT_EQ(failed.exitStatus, 1);
+    EXPECT_TRUE(contains(failed.err, "ファイルのセーブができませんでした。 " + missing + " (")) << failed.err;
+}
+
+TEST(YoriyoriPage, APageNameThatIsALinkIsSavedAtItsTargetUnlessAnotherUserPlantedItInASharedStickyFolder)
+{
+    test::TempTree tree;
+    tree.file("site/a.htm");
+    tree.file("pages/real.html", "the old page");
+    ASSERT_EQ(::symlink("pages/real.html", tree.path("list.html").c_str()), 0);
+    const test::ProgramResult followed = page({"site"}, tree.root());
+    EXPECT_EQ(followed.exitStatus, 0) << followed.err;
+    EXPECT_TRUE(contains(tree.read("pages/real.html"), ">a.htm</a>"));
+    struct stat st {};
+    ASSERT_EQ(::lstat(tree.path("list.html").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user can only be made by root";
+    tree.file("victim.html", "the victim's page");
+    tree.folder("shared");
+    ASSERT_EQ(::chmod(tree.path("shared").c_str(), 01777), 0);
+    const std::string planted = tree.path("shared/list.html");
+    ASSERT_EQ(::symlink("../victim.html", planted.c_str()), 0);
+    ASSERT_EQ(::lchown(planted.c_str(), 12345, 12345), 0);
+    const test::ProgramResult refused = page({"-o", planted, "site"}, tree.root());
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_TRUE(contains(refused.err, "ファイルのセーブができませんでした。 " + planted + " (")) << refused.err;
+    EXPECT_EQ(tree.read("victim.html"), "the victim's page");
+    EXPECT_EQ(test::namesIn(tree.path("shared")), (std::vector<std::string> {"list.html"}));
+}
+
+TEST(YoriyoriPage, ASignalDuringTheSaveLeavesTheOldPageOrTheNewOneAndNothingElse)
+{
+    struct Case {
+        bool unnamedFiles; // false: where the file system has none, through a hidden named file
+        const char* call;  // the signal comes as this system call returns
+        const char* signal;
+        bool newPage;
+    };
+    for (const Case& c : {
+             Case {true, "fsync", "SIGINT", false},
+             Case {true, "linkat", "SIGINT", false},
+             Case {true, "linkat", "SIGTERM", false},
+             Case {true, "linkat", "SIGHUP", false},
+             Case {true, "/^rename", "SIGTERM", true},
+             Case {false, "fsync", "SIGINT", false},
+             Case {false, "fsync", "SIGTERM", false},
+             Case {false, "fsync", "SIGHUP", false},
+             Case {false, "/^rename", "SIGINT", true},
+         }) {
+        const std::string what = std::string(c.unnamedFiles ? "" : "without unnamed files, ") + c.signal + " at " + c.call;
+        test::TempTree tree;
+        tree.file("site/a.htm");
+        tree.file("list.html", "the old page");
+        test::ProgramRun run;
+        // The signals as they are by default, whatever the test was started with.
+        run.args = {ENV_PROGRAM, "--default-signal=HUP,INT,TERM", STRACE_PROGRAM, "-f", "-o", "/dev/null",
+                    "-e", std::string("inject=") + c.call + ":signal=" + c.signal};
+        if (!c.unnamedFiles) run.args.push_back(WITHOUT_UNNAMED_FILES_PROGRAM);
+        run.args.insert(run.args.end(), {YORIYORI_PAGE_PROGRAM, "site"});
+        run.workingFolder = tree.root();
+        run.environment = {"LC_ALL=C.UTF-8"};
+        const test::ProgramResult result = runProgram(run);
+
+        EXPECT_EQ(result.exitStatus, -1) << what << ": the signal did not end the run. " << result.err;
+        EXPECT_EQ(test::namesIn(tree.root()), (std::vector<std::string> {"list.html", "site"})) << what;
+        const std::string saved = tree.read("list.html");
+        if (c.newPage)
+            EXPECT_TRUE(contains(saved, ">a.htm</a>\r\n</ul>\r\n<hr>\r\n</body></html>\r\n")) << what << ": " << saved;
+        else
+            EXPECT_EQ(saved, "the old page") << what;
+    }
 }

@@ -1,21 +1,34 @@
 #include "FileAccess.h"
+#include "FolderNames.h"
 #include "Isolated.h"
 #include "TempTree.h"
 
 #include <filesystem>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 using namespace yoriyori;
 
+using test::namesIn;
+
 namespace {
 
-std::vector<std::string> namesIn(const std::string& folder)
+constexpr uid_t kOtherUser = 12345;
+constexpr gid_t kOtherGroup = 12346;
+
+struct stat statusOf(const std::string& path)
 {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st;
+}
+
+std::string linkText(const std::string& link)
+{
+    char text[4096];
+    const ssize_t n = ::readlink(link.c_str(), text, sizeof text);
+    return n < 0 ? std::string() : std::string(text, static_cast<std::size_t>(n));
 }
 
 } // namespace
@@ -104,4 +117,189 @@ TEST(FileAccess, FullDiskAndReadOnlyFolderLeaveTheOldPage)
         return readRegularFile(page) == "the old page" ? 0 : 16;
     });
     EXPECT_EQ(result, 0);
+}
+
+TEST(FileAccess, APageNameThatIsALinkGetsTheNewPageAtTheLinksTargetAndTheLinkStays)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // name, what it points at; the first is the page name
+        std::string target;
+    };
+    const std::string absolute = "@"; // stands for the fixture's root in a link's text
+    for (const Case& c : std::vector<Case> {
+             {"a relative link", {{"list.html", "pages/real.html"}}, "pages/real.html"},
+             {"an absolute link", {{"list.html", "@pages/real.html"}}, "pages/real.html"},
+             {"a chain of links", {{"list.html", "pages/hop.html"}, {"pages/hop.html", "real.html"}}, "pages/real.html"},
+             {"a link up and over", {{"pages/list.html", "../other/real.html"}}, "other/real.html"},
+             {"a dangling link, whose target is created", {{"list.html", "pages/new.html"}}, "pages/new.html"},
+         }) {
+        test::TempTree tree;
+        tree.file("pages/real.html", "the old page");
+        tree.file("other/real.html", "the old page");
+        ::chmod(tree.path(c.target).c_str(), 0604);
+        for (const auto& [name, pointsAt] : c.links) {
+            const std::string text = pointsAt[0] == '@' ? tree.root() + pointsAt.substr(1) : pointsAt;
+            ASSERT_EQ(::symlink(text.c_str(), tree.path(name).c_str()), 0) << c.what;
+        }
+        const bool created = c.target == "pages/new.html";
+
+        replaceFile(tree.path(c.links.front().first), "new");
+
+        EXPECT_EQ(tree.read(c.target), "new") << c.what;
+        if (!created) {
+            EXPECT_EQ(statusOf(tree.path(c.target)).st_mode & 07777, 0604u) << c.what;
+        }
+        for (const auto& [name, pointsAt] : c.links) {
+            EXPECT_TRUE(S_ISLNK(statusOf(tree.path(name)).st_mode)) << c.what << ": " << name;
+            EXPECT_EQ(linkText(tree.path(name)).back(), pointsAt.back()) << c.what;
+        }
+        for (const char* folder : {"", "pages", "other"})
+            for (const std::string& name : namesIn(tree.path(folder)))
+                EXPECT_EQ(name.rfind(".yoriyori-", 0), std::string::npos) << c.what << ": " << name;
+    }
+}
+
+TEST(FileAccess, ALinkThatLeadsNowhereUsableIsRefusedAndChangesNothing)
+{
+    test::TempTree tree;
+    tree.file("readonly.html", "the old page");
+    ::chmod(tree.path("readonly.html").c_str(), 0444);
+    tree.folder("folder");
+    struct Case {
+        const char* what;
+        std::string link;
+        std::string pointsAt;
+    };
+    const Case cases[] = {
+        {"a loop of links", "loop.html", "loop.html"},
+        {"a dangling link into a missing folder", "dangling.html", "missing/new.html"},
+        {"a link to a folder", "folder.html", "folder"},
+        {"a link to a read-only page", "readonly-link.html", "readonly.html"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(::symlink(c.pointsAt.c_str(), tree.path(c.link).c_str()), 0) << c.what;
+        EXPECT_THROW(replaceFile(tree.path(c.link), "new"), FileError) << c.what;
+        EXPECT_TRUE(S_ISLNK(statusOf(tree.path(c.link)).st_mode)) << c.what;
+    }
+    EXPECT_EQ(tree.read("readonly.html"), "the old page");
+    EXPECT_EQ(namesIn(tree.root()), (std::vector<std::string> {"dangling.html", "folder", "folder.html", "loop.html",
+                                                               "readonly-link.html", "readonly.html"}));
+    EXPECT_TRUE(namesIn(tree.path("folder")).empty());
+}
+
+TEST(FileAccess, ALinkInAStickyFolderThatAllMayWriteIsFollowedOnlyWhenItsOwnerMayChooseTheTarget)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user can only be made by root";
+    struct Case {
+        const char* what;
+        uid_t linkOwner;
+        uid_t folderOwner;
+        mode_t folderMode;
+        bool followed;
+    };
+    const uid_t self = ::geteuid();
+    for (const Case& c : {
+             Case {"planted by another user", kOtherUser, self, 01777, false},
+             Case {"made by this user", self, self, 01777, true},
+             Case {"made by the folder's owner", kOtherUser, kOtherUser, 01777, true},
+             Case {"in a sticky folder only its group may write", kOtherUser, self, 01775, true},
+             Case {"in a folder all may write, not sticky", kOtherUser, self, 0777, true},
+         }) {
+        test::TempTree tree;
+        tree.file("victim.html", "the old page");
+        tree.folder("shared");
+        const std::string link = tree.path("shared/list.html");
+        ASSERT_EQ(::symlink("../victim.html", link.c_str()), 0);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chown(tree.path("shared").c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chmod(tree.path("shared").c_str(), c.folderMode), 0);
+
+        if (c.followed) {
+            replaceFile(link, "new");
+            EXPECT_EQ(tree.read("victim.html"), "new") << c.what;
+        } else {
+            EXPECT_THROW(replaceFile(link, "new"), FileError) << c.what;
+            EXPECT_EQ(tree.read("victim.html"), "the old page") << c.what;
+        }
+        EXPECT_TRUE(S_ISLNK(statusOf(link).st_mode)) << c.what;
+        EXPECT_EQ(namesIn(tree.path("shared")), (std::vector<std::string> {"list.html"})) << c.what;
+    }
+}
+
+TEST(FileAccess, AReplacedPageKeepsItsOwnerAndGroupWhereTheUserMayGiveThem)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a page of another owner can only be made by root";
+    test::TempTree tree;
+    tree.file("theirs.html", "the old page");
+    ASSERT_EQ(::chown(tree.path("theirs.html").c_str(), kOtherUser, kOtherGroup), 0);
+    ASSERT_EQ(::chmod(tree.path("theirs.html").c_str(), 0666), 0);
+    replaceFile(tree.path("theirs.html"), "root's page");
+    const struct stat kept = statusOf(tree.path("theirs.html"));
+    EXPECT_EQ(kept.st_uid, kOtherUser);
+    EXPECT_EQ(kept.st_gid, kOtherGroup);
+    EXPECT_EQ(kept.st_mode & 07777, 0666u);
+    EXPECT_EQ(tree.read("theirs.html"), "root's page");
+
+    // A user who may not give the page away still replaces it, as their own.
+    ASSERT_EQ(::chmod(tree.root().c_str(), 0777), 0);
+    const int result = test::asUnprivilegedUser([&] {
+        try {
+            replaceFile(tree.path("theirs.html"), "a user's page");
+        } catch (const FileError&) {
+            return 10;
+        }
+        const struct stat replaced = statusOf(tree.path("theirs.html"));
+        if (replaced.st_uid != ::geteuid()) return 11;
+        return (replaced.st_mode & 07777) == 0666 ? 0 : 12;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(tree.read("theirs.html"), "a user's page");
+}
+
+TEST(FileAccess, APageWithAnotherHardLinkIsReplacedUnderItsNameAlone)
+{
+    test::TempTree tree;
+    tree.file("list.html", "the old page");
+    ASSERT_EQ(::link(tree.path("list.html").c_str(), tree.path("copy.html").c_str()), 0);
+    replaceFile(tree.path("list.html"), "new");
+    EXPECT_EQ(tree.read("list.html"), "new");
+    EXPECT_EQ(tree.read("copy.html"), "the old page");
+}
+
+TEST(FileAccess, WhereUnnamedFilesAreRefusedAHiddenNamedOneDoesTheSameAndNeverStays)
+{
+    test::TempTree tree;
+    tree.file("page.html", "an old page that is longer than the new one");
+    ::chmod(tree.path("page.html").c_str(), 0640);
+    tree.folder("disk");
+    const std::string disk = tree.path("disk");
+    const int result = test::withoutUnnamedFiles([&] {
+        try {
+            replaceFile(tree.path("page.html"), "new");
+            replaceFile(tree.path("fresh.html"), "fresh");
+        } catch (const FileError&) {
+            return 9;
+        }
+        return test::inOwnMountNamespace([&] {
+            if (!test::mountTmpfs(disk, "64k")) return 10;
+            try {
+                replaceFile(disk + "/list.html", "the old page");
+            } catch (const FileError&) {
+                return 11;
+            }
+            try {
+                replaceFile(disk + "/list.html", std::string(96 << 10, 'n'));
+                return 12;
+            } catch (const FileError&) {
+            }
+            if (readRegularFile(disk + "/list.html") != "the old page") return 13;
+            return namesIn(disk) == std::vector<std::string> {"list.html"} ? 0 : 14;
+        });
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(tree.read("page.html"), "new");
+    EXPECT_EQ(statusOf(tree.path("page.html")).st_mode & 07777, 0640u);
+    EXPECT_EQ(tree.read("fresh.html"), "fresh");
+    EXPECT_EQ(namesIn(tree.root()), (std::vector<std::string> {"disk", "fresh.html", "page.html"}));
 }

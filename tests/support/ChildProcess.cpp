@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -38,6 +39,30 @@ void drain(int outFd, int errFd, ProgramResult& result)
     }
 }
 
+// Puts the fault in place of the child's stream fd.
+void giveFault(int fd, StreamFault fault)
+{
+    switch (fault) {
+    case StreamFault::None: return;
+    case StreamFault::Closed: ::close(fd); return;
+    case StreamFault::ReaderGone: {
+        int ends[2];
+        if (::pipe(ends) != 0) ::_exit(125);
+        ::close(ends[0]);
+        ::dup2(ends[1], fd);
+        ::close(ends[1]);
+        return;
+    }
+    case StreamFault::Full: {
+        const int full = ::open("/dev/full", O_WRONLY);
+        if (full < 0) ::_exit(125);
+        ::dup2(full, fd);
+        ::close(full);
+        return;
+    }
+    }
+}
+
 } // namespace
 
 ProgramResult runProgram(const ProgramRun& run)
@@ -70,6 +95,8 @@ ProgramResult runProgram(const ProgramRun& run)
         ::dup2(outPipe[1], STDOUT_FILENO);
         ::dup2(errFds[1], STDERR_FILENO);
         for (int fd : {outPipe[0], outPipe[1], errFds[0], errFds[1]}) ::close(fd);
+        giveFault(STDOUT_FILENO, run.outputFault);
+        giveFault(STDERR_FILENO, run.errorsFault);
         if (!run.workingFolder.empty() && ::chdir(run.workingFolder.c_str()) != 0) ::_exit(126);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);

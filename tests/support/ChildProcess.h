@@ -13,6 +13,10 @@ struct ProgramResult {
     std::string err;
 };
 
+// A standard stream the child cannot write to: closed, a pipe whose reader has gone,
+// or /dev/full (a full disk).
+enum class StreamFault { None, Closed, ReaderGone, Full };
+
 struct ProgramRun {
     std::vector<std::string> args; // the program first
     std::string workingFolder;
@@ -21,6 +25,9 @@ struct ProgramRun {
     // Standard error on a terminal (a pseudo-terminal whose output lands in err)
     // instead of a pipe.
     bool errorsOnTerminal = false;
+    // Given in place of the captured stream (which then stays empty).
+    StreamFault outputFault = StreamFault::None;
+    StreamFault errorsFault = StreamFault::None;
 };
 
 ProgramResult runProgram(const ProgramRun& run);

@@ -1,5 +1,7 @@
 #include "Isolated.h"
 
+#include "UnnamedFiles.h"
+
 #include <cstdio>
 #include <sched.h>
 #include <sys/mount.h>
@@ -28,6 +30,11 @@ int runInChild(const std::function<bool()>& setUp, const std::function<int()>& b
 
 } // namespace
 
+int inChild(const std::function<int()>& body)
+{
+    return runInChild([] { return true; }, body);
+}
+
 int asUnprivilegedUser(const std::function<int()>& body)
 {
     return runInChild([] { return ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0); }, body);
@@ -42,6 +49,8 @@ int inOwnMountNamespace(const std::function<int()>& body)
         },
         body);
 }
+
+int withoutUnnamedFiles(const std::function<int()>& body) { return runInChild(refuseUnnamedFiles, body); }
 
 bool mountTmpfs(const std::string& folder, const std::string& size)
 {
