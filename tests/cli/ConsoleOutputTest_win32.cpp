@@ -154,9 +154,14 @@ TEST(ConsoleOutput, JapaneseReachesTheConsoleWholeThroughTheWideInterface)
     ASSERT_NE(screen.handle(), INVALID_HANDLE_VALUE);
     const std::string line = "ヨリヨリヨーリー: ソ表・ファイルのセーブができませんでした。";
 
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(screen.handle()), _O_WRONLY);
+    // A text-mode stream, as the C runtime opens standard output and error, on a handle
+    // of its own that closing the stream closes.
+    HANDLE own = nullptr;
+    ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), screen.handle(), GetCurrentProcess(), &own, 0, FALSE,
+                                DUPLICATE_SAME_ACCESS));
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(own), _O_WRONLY | _O_TEXT);
     ASSERT_GE(fd, 0);
-    std::FILE* stream = _fdopen(_dup(fd), "wb");
+    std::FILE* stream = _fdopen(fd, "w");
     ASSERT_NE(stream, nullptr);
     EXPECT_TRUE(isTerminal(stream));
     writeBytes(stream, encodeText(CodePage::active(), line));
