@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX="$PWD/build/install" >/dev/null
-cmake --build build --target yoriyori yoriyori-page yoriyori_run_folder
+cmake --build build --target yoriyori yoriyori-page yoriyori_compressed_docs yoriyori_run_folder
 cmake --install build >/dev/null
 cd build/run
 program="$PWD/../install/bin/yoriyori"

@@ -2,8 +2,8 @@
 # Cross-builds the whole tool for 64-bit Windows with mingw-w64 against the project's static
 # Qt (built once and cached by build-qt-windows.sh), runs every test under Wine in the
 # Japanese locale (code page 932), the window's tests on a virtual display with Qt's Windows
-# platform plugin, and leaves the downloadable program in build-windows/dist/ with a zip of
-# it. Everything it makes, the Wine prefix included, stays in build-windows/.
+# platform plugin, and leaves the downloadable programs in build-windows/dist/ with a zip of
+# them and its SHA-256 sum. Everything it makes, the Wine prefix included, stays in build-windows/.
 #   JOBS  parallel build and test jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,9 +35,9 @@ cmake -S . -B "$build/tool" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$gtest" -DYORIYORI_GUI=ON
 cmake --build "$build/tool" -j"$jobs"
 cmake --build "$build/tool" --target dist
-rm -rf "$build/dist" "$build"/yoriyori-*.zip
+rm -rf "$build/dist" "$build"/yoriyori-*.zip "$build"/yoriyori-*.zip.sha256
 cp -r "$build/tool/dist" "$build/dist"
-cp "$build"/tool/yoriyori-*.zip "$build/"
+cp "$build"/tool/yoriyori-*.zip "$build"/tool/yoriyori-*.zip.sha256 "$build/"
 
 # One Wine prefix, one wineserver and one virtual display for the whole run: a wineserver
 # per test would cost seconds each.

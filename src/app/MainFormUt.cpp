@@ -4,6 +4,7 @@
 #include "DesignedMetrics.h"
 #include "Desktop.h"
 #include "DirectoryPath.h"
+#include "HelpFileLocation.h"
 #include "LinkPageRun.h"
 #include "VerUt.h"
 #include "YoriyoriApplication.h"
@@ -22,6 +23,15 @@ namespace {
 // client area below the menu bar, the status bar included.
 constexpr QPoint kDesignPosition(272, 111);
 constexpr int kDesignClientHeight = 325;
+
+constexpr const char* kNotCarriedOut = "実行できませんでした。";
+
+// The application's help-file setting, as a path in the system's bytes.
+std::string helpFileSetting()
+{
+    const auto* app = qobject_cast<YoriyoriApplication*>(QCoreApplication::instance());
+    return app ? QFile::encodeName(app->HelpFile).toStdString() : std::string();
+}
 
 } // namespace
 
@@ -58,7 +68,7 @@ void TForm1::FormDestroy()
 
 void TForm1::ShellOpen(const std::string& name)
 {
-    if (!desktop_.open(name)) desktop_.showMessage("実行できませんでした。");
+    if (!desktop_.open(name)) desktop_.showMessage(kNotCarriedOut);
 }
 
 void TForm1::bbtStratClick()
@@ -103,7 +113,16 @@ void TForm1::B1Click() { ShellOpen(OutDir + host_.outputName()); }
 
 void TForm1::Exit1Click() { close(); }
 
-void TForm1::Contents1Click() { ShellOpen("yoriyori.hlp"); }
+void TForm1::Contents1Click()
+{
+    // Only a help file that is there is handed on, so that the system never looks the
+    // bare name up in places of its own (the program's folder, the search path).
+    const std::string helpFile = helpFileToShow(helpFileSetting());
+    if (helpFile.empty())
+        desktop_.showMessage(kNotCarriedOut);
+    else
+        ShellOpen(helpFile);
+}
 
 void TForm1::About1Click()
 {
@@ -115,8 +134,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     // F1 in an open menu asks for the application's help file; F1 elsewhere does nothing.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        const auto* app = qobject_cast<YoriyoriApplication*>(QCoreApplication::instance());
-        if (app) desktop_.showHelp(QFile::encodeName(app->HelpFile).toStdString());
+        if (const std::string helpFile = helpFileSetting(); !helpFile.empty()) desktop_.showHelp(helpFile);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -1,4 +1,5 @@
 #include "EngineEnvironment.h"
+#include "HelpFileLocation.h"
 #include "MainFormUt.h"
 #include "QtDesktop.h"
 #include "YoriyoriApplication.h"
@@ -17,7 +18,7 @@ int main(int, char** argv)
     try {
         YoriyoriApplication app(argc, args);
         app.Title = QStringLiteral("ヨリヨリヨーリー");
-        app.HelpFile = QStringLiteral(YORIYORI_HELP_FILE);
+        app.HelpFile = installedHelpFile(QCoreApplication::applicationDirPath());
         QtDesktop desktop(app.Title);
         app.setDesktop(&desktop);
         try {

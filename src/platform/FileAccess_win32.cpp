@@ -1,15 +1,18 @@
 #include "FileAccess.h"
 
+#include "SystemErrorText_win32.h"
+
 #include <windows.h>
 
 namespace yoriyori {
 
 namespace {
 
-// error is GetLastError() of the call that failed, read right after it.
+// error is GetLastError() of the call that failed, read right after it; the text is the
+// system's own message for it, in the user's language.
 [[noreturn]] void fail(const std::string& what, const std::string& path, DWORD error)
 {
-    throw FileError(what + " " + path + ": error " + std::to_string(error));
+    throw FileError(what + " " + path + ": " + systemErrorText(error));
 }
 
 // A refusal of the tool's own, where no system call failed.
@@ -69,10 +72,11 @@ void replaceFile(const std::string& path, std::string_view contents)
     }
     if (contents.size() > MAXDWORD) refuse("too large to write:", path);
 
+    // A failure names the page, not the temporary file the user never sees.
     const std::string temp = path + ".yoriyori-tmp";
     {
         Handle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (file.get() == INVALID_HANDLE_VALUE) fail("cannot create", temp, GetLastError());
+        if (file.get() == INVALID_HANDLE_VALUE) fail("cannot create", path, GetLastError());
         DWORD written = 0;
         DWORD error = ERROR_SUCCESS;
         if (!WriteFile(file.get(), contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr))
@@ -84,7 +88,7 @@ void replaceFile(const std::string& path, std::string_view contents)
         if (error != ERROR_SUCCESS) {
             file.close();
             DeleteFileA(temp.c_str());
-            fail("cannot write", temp, error);
+            fail("cannot write", path, error);
         }
     }
     if (!MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

@@ -1,9 +1,11 @@
+#include "HelpFileLocation.h"
 #include "HelpViewer.h"
 #include "QtDesktop.h"
 #include "StartedForm.h"
 #include "YoriyoriApplication.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -21,6 +23,24 @@ const std::string kOpenFailed = "実行できませんでした。";
 
 std::string withoutTrailingSlash(const std::string& folder) { return folder.substr(0, folder.size() - 1); }
 
+// Points the application's help-file setting elsewhere for one test.
+class HelpFileSetting {
+public:
+    explicit HelpFileSetting(const std::string& path) : app_(qobject_cast<YoriyoriApplication*>(qApp)), saved_(app_->HelpFile)
+    {
+        app_->HelpFile = QFile::decodeName(QByteArray::fromStdString(path));
+    }
+    ~HelpFileSetting() { app_->HelpFile = saved_; }
+    HelpFileSetting(const HelpFileSetting&) = delete;
+    HelpFileSetting& operator=(const HelpFileSetting&) = delete;
+
+private:
+    YoriyoriApplication* app_;
+    QString saved_;
+};
+
+const char* const kHelpPage = "<html><head><title>ヨリヨリヨーリーの使い方</title></head><body>解説</body></html>";
+
 QList<HelpViewer*> helpViewers()
 {
     QList<HelpViewer*> viewers;
@@ -37,6 +57,9 @@ private slots:
     void showListOpensTheStartFolderPlusTheCurrentName();
     void aFailedRequestShowsTheMessageOnceAndChangesNothing();
     void helpAsksForItsFileInTheCurrentFolder();
+    void helpFindsTheInstalledFileOnceTheFolderListMovedAway();
+    void helpWithNoFileAnywhereSaysSoAndAsksNothing();
+    void theInstalledHelpFileIsWhereTheInstallationPutsIt();
     void f1InAnOpenMenuShowsTheHelpFileSetting();
     void helpFileOpensInTheHelpViewer();
     // The desktop's real opener, stood in for on POSIX. On Windows the shell itself would
@@ -74,7 +97,10 @@ void ShellCommandsTest::showListOpensTheStartFolderPlusTheCurrentName()
 
 void ShellCommandsTest::aFailedRequestShowsTheMessageOnceAndChangesNothing()
 {
-    Started s([](test::TempTree& tree) { tree.file("list.html"); });
+    Started s([](test::TempTree& tree) {
+        tree.file("list.html");
+        tree.file("yoriyori.hlp");
+    });
     s.desktop.openSucceeds = false;
     s.button("bbtBrows")->click();
     QCOMPARE(s.desktop.messages, std::vector<std::string> {kOpenFailed});
@@ -89,13 +115,71 @@ void ShellCommandsTest::aFailedRequestShowsTheMessageOnceAndChangesNothing()
 
 void ShellCommandsTest::helpAsksForItsFileInTheCurrentFolder()
 {
-    Started s([](test::TempTree& tree) { tree.folder("docs"); });
+    Started s([](test::TempTree& tree) {
+        tree.file("yoriyori.hlp");
+        tree.file("docs/yoriyori.hlp");
+        tree.file("program/Yoriyori.hlp");
+    });
+    const HelpFileSetting installed(s.tree.path("program/Yoriyori.hlp"));
     s.action("Contents1")->trigger();
     s.open(s.tree.path("docs"));
     s.action("Contents1")->trigger();
     using Request = std::pair<std::string, std::string>;
     QCOMPARE(s.desktop.opened, (std::vector<Request> {{"yoriyori.hlp", withoutTrailingSlash(s.tree.root())},
                                                       {"yoriyori.hlp", s.tree.path("docs")}}));
+    QVERIFY(s.desktop.messages.empty());
+}
+
+void ShellCommandsTest::helpFindsTheInstalledFileOnceTheFolderListMovedAway()
+{
+    // The folder list goes from the program's folder to the folder to list, which holds
+    // no help file.
+    Started s([](test::TempTree& tree) {
+        tree.file("program/Yoriyori.hlp", kHelpPage);
+        tree.folder("site");
+    });
+    const HelpFileSetting installed(s.tree.path("program/Yoriyori.hlp"));
+    QtDesktop desktop(QStringLiteral("ヨリヨリヨーリー"));
+    s.desktop.carriesOutOpen = &desktop;
+    s.open(s.tree.path("program"));
+    s.open(s.tree.path("site"));
+    s.action("Contents1")->trigger();
+
+    QCOMPARE(s.desktop.opened.size(), size_t(1));
+    QCOMPARE(s.desktop.opened.front().first, s.tree.path("program/Yoriyori.hlp"));
+    QVERIFY(s.desktop.messages.empty());
+    const QList<HelpViewer*> viewers = helpViewers();
+    QCOMPARE(viewers.size(), 1);
+    QCOMPARE(viewers.front()->windowTitle(), QStringLiteral("ヨリヨリヨーリーの使い方"));
+    qDeleteAll(viewers);
+}
+
+void ShellCommandsTest::helpWithNoFileAnywhereSaysSoAndAsksNothing()
+{
+    Started s([](test::TempTree& tree) {
+        tree.folder("program");
+        tree.file("site/yoriyori.hlp.txt");
+        tree.folder("site/yoriyori.hlp");
+    });
+    const HelpFileSetting installed(s.tree.path("program/Yoriyori.hlp"));
+    s.action("Contents1")->trigger();
+    s.open(s.tree.path("site"));
+    s.action("Contents1")->trigger();
+    QCOMPARE(s.desktop.messages, (std::vector<std::string> {kOpenFailed, kOpenFailed}));
+    QVERIFY(s.desktop.opened.empty());
+    QVERIFY(helpViewers().empty());
+}
+
+void ShellCommandsTest::theInstalledHelpFileIsWhereTheInstallationPutsIt()
+{
+#ifdef _WIN32
+    QCOMPARE(installedHelpFile(QStringLiteral("C:/yoriyori")), QStringLiteral("C:\\yoriyori\\Yoriyori.hlp"));
+    QCOMPARE(installedHelpFile(QStringLiteral("D:/ツール/ソフト")), QStringLiteral("D:\\ツール\\ソフト\\Yoriyori.hlp"));
+#else
+    QCOMPARE(installedHelpFile(QStringLiteral("/usr/bin")), QStringLiteral("/usr/share/yoriyori/Yoriyori.hlp"));
+    QCOMPARE(installedHelpFile(QStringLiteral("/home/u/build/install/bin")),
+             QStringLiteral("/home/u/build/install/share/yoriyori/Yoriyori.hlp"));
+#endif
 }
 
 void ShellCommandsTest::f1InAnOpenMenuShowsTheHelpFileSetting()

@@ -16,6 +16,7 @@
 
 #ifdef _WIN32
 #include "Junction_win32.h"
+#include "SystemMessage_win32.h"
 #include <windows.h>
 #endif
 
@@ -83,11 +84,11 @@ RunReport runOnDisk(test::RecordingHost& host, const std::string& folder, const 
 }
 
 // The part of a FileError's text that tells that the file, or with folderMissing a
-// folder on its way, does not exist: the system's message on POSIX, its number on Windows.
+// folder on its way, does not exist: the system's own message for it.
 std::string notFound([[maybe_unused]] bool folderMissing)
 {
 #ifdef _WIN32
-    return ": error " + std::to_string(folderMissing ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND);
+    return ": " + test::systemMessageBytesFor(folderMissing ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND);
 #else
     return std::strerror(ENOENT);
 #endif

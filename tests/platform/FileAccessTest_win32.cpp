@@ -1,4 +1,5 @@
 #include "FileAccess.h"
+#include "SystemMessage_win32.h"
 #include "TempTree.h"
 
 #include <algorithm>
@@ -34,7 +35,8 @@ std::string messageOf(const std::function<void()>& call)
     return "no error";
 }
 
-std::string errorText(DWORD error) { return ": error " + std::to_string(error); }
+// The system's own message for the error, as the tool's reason gives it.
+std::string errorText(DWORD error) { return ": " + test::systemMessageBytesFor(error); }
 
 // A file held open by another program that lets nobody else write or remove it.
 class HeldOpen {
@@ -91,12 +93,15 @@ TEST(FileAccess, ARefusedReplaceNamesNoSystemError)
 TEST(FileAccess, AFailedReplaceGivesTheErrorOfTheCallThatFailed)
 {
     test::TempTree tree;
-    // The error the system gives for a file in a folder that does not exist.
+    // The error the system gives for a file in a folder that does not exist; the message
+    // names the page, not the temporary file beside it.
     const std::string missing = tree.path("missing\\list.html.yoriyori-tmp");
     ASSERT_EQ(CreateFileA(missing.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr), INVALID_HANDLE_VALUE);
     const DWORD notFound = GetLastError();
-    EXPECT_EQ(messageOf([&] { replaceFile(tree.path("missing\\list.html"), "new"); }),
-              "cannot create " + missing + errorText(notFound));
+    const std::string reason = messageOf([&] { replaceFile(tree.path("missing\\list.html"), "new"); });
+    EXPECT_EQ(reason, "cannot create " + tree.path("missing\\list.html") + errorText(notFound));
+    EXPECT_EQ(reason.find("yoriyori-tmp"), std::string::npos);
+    EXPECT_EQ(reason.find("error " + std::to_string(notFound)), std::string::npos) << reason;
 
     // A page held open by another program cannot be replaced; the new text is removed
     // again, and the error is that of the rename, not of the removal after it.

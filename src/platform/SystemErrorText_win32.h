@@ -1,0 +1,14 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace yoriyori {
+
+// The system's own message for a Win32 error code, in the user's language, as bytes of
+// the active code page without the trailing line break; "error N" when the system has
+// no message for it.
+std::string systemErrorText(DWORD error);
+
+} // namespace yoriyori
