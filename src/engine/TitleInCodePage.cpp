@@ -8,8 +8,6 @@ namespace yoriyori {
 
 namespace {
 
-constexpr char kEscape = '\x1B';
-
 bool isSevenBit(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -35,7 +33,7 @@ std::string titleInCodePage(std::string_view title, const PageHead& head, const 
 {
     // ASCII reads the same in every charset a page can declare and every page code page,
     // so most titles need no look for a declaration.
-    if (isSevenBit(title) && title.find(kEscape) == std::string_view::npos) return std::string(title);
+    if (readsAlikeInEveryCharset(title)) return std::string(title);
     if (const std::optional<Charset> declared = head.titleCharset()) {
         if (declared == charsetOfCodePage(cp)) return std::string(title);
         // Without a converter for the declared charset, the bytes tell what they are.
