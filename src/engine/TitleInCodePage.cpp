@@ -22,9 +22,14 @@ bool isIso2022Jp(std::string_view text)
     return false;
 }
 
+// The title in cp; where the system cannot read its charset, never its raw bytes: its
+// ASCII, and a reference to U+FFFD for each other byte and each escape.
 std::string converted(std::string_view title, Charset from, const CodePage& cp)
 {
-    return convertText(from, title, cp).value_or(std::string(title));
+    if (std::optional<std::string> text = convertText(from, title, cp)) return *text;
+    std::string ascii;
+    for (char c : title) ascii += static_cast<unsigned char>(c) < 0x80 && c != '\x1B' ? std::string(1, c) : "&#65533;";
+    return ascii;
 }
 
 } // namespace

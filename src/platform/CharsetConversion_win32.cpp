@@ -1,5 +1,7 @@
 #include "CharsetConversion.h"
 
+#include "Iso2022JpAsEucJp.h"
+
 #include <cstdlib>
 #include <windows.h>
 
@@ -111,6 +113,9 @@ std::wstring wideWithReplacements(UINT cp, std::string_view text)
 std::optional<std::wstring> wideOf(Charset from, std::string_view text)
 {
     if (from == Charset::Utf16Le || from == Charset::Utf16Be) return wideOfUtf16(text, from == Charset::Utf16Be);
+    // Wine has no code page 50221; EUC-JP holds the same characters a step away.
+    if (from == Charset::Iso2022Jp && !IsValidCodePage(codePageOf(from)))
+        return wideOf(Charset::EucJp, eucJpOfIso2022Jp(text));
     const UINT cp = codePageOf(from);
     if (cp == 0 || !IsValidCodePage(cp)) return std::nullopt;
     if (text.empty()) return std::wstring();
@@ -154,6 +159,7 @@ std::optional<std::string> convertText(Charset from, std::string_view text, cons
     const UINT cp = codePageOf(to);
     // UTF-8 holds every character (and takes no usedDefault).
     if (cp == CP_UTF8) return narrowOf(cp, *wide, nullptr);
+    if (cp != CP_ACP && !IsValidCodePage(cp)) return std::nullopt;
     BOOL usedDefault = FALSE;
     std::string whole = narrowOf(cp, *wide, &usedDefault);
     if (!usedDefault) return whole;

@@ -50,6 +50,8 @@ TEST(CharsetConversion, ConvertsIso2022Jp)
     }
     EXPECT_EQ(convertText(Charset::Iso2022Jp, hyoji, CodePage::cp932()), "\x95\\\x8E\xA6");
     EXPECT_EQ(convertText(Charset::Iso2022Jp, "a\x1B$BI=<(\x1B(Bb", CodePage::utf8()), "a表示b");
+    EXPECT_EQ(convertText(Charset::Iso2022Jp, "a\x1B(I12\x1B(Bb", CodePage::utf8()), "aｱｲb");
+    EXPECT_EQ(convertText(Charset::Iso2022Jp, "\x1B(JRoman\x1B(B", CodePage::cp932()), "Roman");
 }
 
 TEST(CharsetConversion, Validity)
