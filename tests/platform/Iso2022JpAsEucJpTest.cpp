@@ -36,13 +36,9 @@ TEST(Iso2022JpAsEucJp, EachSetByItsArithmetic)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(eucJpOfIso2022Jp(c.iso2022Jp), c.eucJp) << c.what;
-        if (!c.iconvReadsIt) continue;
         // The C library's own conversion of the same bytes, where there is one.
-        if (const std::optional<std::string> byIconv = test::iconvConverted("ISO-2022-JP-2", "EUC-JP", c.iso2022Jp))
-            EXPECT_EQ(eucJpOfIso2022Jp(c.iso2022Jp), *byIconv) << c.what;
-#ifndef _WIN32
-        else
-            ADD_FAILURE() << "iconv refused " << c.what;
-#endif
+        if (c.iconvReadsIt && test::hasIconv()) {
+            EXPECT_EQ(test::iconvConverted("ISO-2022-JP-2", "EUC-JP", c.iso2022Jp), c.eucJp) << c.what;
+        }
     }
 }

@@ -17,6 +17,15 @@ bool systemConvertsIso2022Jp()
 #endif
 }
 
+bool hasIconv()
+{
+#ifdef _WIN32
+    return false;
+#else
+    return true;
+#endif
+}
+
 std::optional<std::string> iconvConverted([[maybe_unused]] const char* from, [[maybe_unused]] const char* to,
                                           [[maybe_unused]] std::string_view text)
 {
