@@ -44,6 +44,40 @@ bool designatesG0(std::string_view escape)
     return escape.size() >= 2 && (escape[0] == '(' || (escape[0] == '$' && (escape.size() == 2 || escape[1] == '(')));
 }
 
+// Appends the EUC-JP of the character at text[at] in set; gives the bytes it took.
+std::size_t appendCharacter(Set set, std::string_view text, std::size_t at, std::string& out)
+{
+    const auto b = static_cast<unsigned char>(text[at]);
+    // 8-bit bytes are in no set; controls and the space read the same in every one.
+    if (b >= 0x80 || set == Set::Unknown) {
+        out += b < 0x21 ? text[at] : kNoCharacter;
+        return 1;
+    }
+    if (b < 0x21 || set == Set::Ascii) {
+        out += text[at];
+        return 1;
+    }
+    if (set == Set::Katakana) {
+        if (b > 0x5F) {
+            out += kNoCharacter;
+        } else {
+            out += kSingleShift2;
+            out += static_cast<char>(b | 0x80);
+        }
+        return 1;
+    }
+    // A two-byte set: a lone first byte is no character, and the byte after it begins
+    // the next one.
+    if (at + 1 >= text.size() || !isGraphic(b) || !isGraphic(static_cast<unsigned char>(text[at + 1]))) {
+        out += kNoCharacter;
+        return 1;
+    }
+    if (set == Set::Jis0212) out += kSingleShift3;
+    out += static_cast<char>(b | 0x80);
+    out += static_cast<char>(text[at + 1] | 0x80);
+    return 2;
+}
+
 } // namespace
 
 std::string eucJpOfIso2022Jp(std::string_view text)
@@ -52,55 +86,23 @@ std::string eucJpOfIso2022Jp(std::string_view text)
     out.reserve(text.size());
     Set set = Set::Ascii;
     for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (text[i] == kEscape) {
-            const std::size_t length = escapeLength(text, i);
-            const std::string_view escape = text.substr(i + 1, length - 1);
-            bool known = escape == kRevision;
-            for (const Designation& d : kDesignations) {
-                if (escape != d.escape) continue;
-                set = d.set;
-                known = true;
-            }
-            if (!known) {
-                out += kNoCharacter;
-                if (designatesG0(escape)) set = Set::Unknown;
-            }
-            i += length;
+        if (text[i] != kEscape) {
+            i += appendCharacter(set, text, i, out);
             continue;
         }
-        // Controls and the space read the same in every set; 8-bit bytes are in none.
-        if (b < 0x21 || b >= 0x80 || set == Set::Ascii) {
-            out += b >= 0x80 ? kNoCharacter : text[i];
-            ++i;
-            continue;
+        const std::size_t length = escapeLength(text, i);
+        const std::string_view escape = text.substr(i + 1, length - 1);
+        bool known = escape == kRevision;
+        for (const Designation& d : kDesignations) {
+            if (escape != d.escape) continue;
+            set = d.set;
+            known = true;
         }
-        if (set == Set::Unknown) {
+        if (!known) {
             out += kNoCharacter;
-            ++i;
-            continue;
+            if (designatesG0(escape)) set = Set::Unknown;
         }
-        if (set == Set::Katakana) {
-            if (b <= 0x5F) {
-                out += kSingleShift2;
-                out += static_cast<char>(b | 0x80);
-            } else {
-                out += kNoCharacter;
-            }
-            ++i;
-            continue;
-        }
-        // A two-byte set: a lone first byte is no character, and the byte after it
-        // begins the next one.
-        if (i + 1 >= text.size() || !isGraphic(static_cast<unsigned char>(text[i + 1])) || !isGraphic(b)) {
-            out += kNoCharacter;
-            ++i;
-            continue;
-        }
-        if (set == Set::Jis0212) out += kSingleShift3;
-        out += static_cast<char>(b | 0x80);
-        out += static_cast<char>(text[i + 1] | 0x80);
-        i += 2;
+        i += length;
     }
     return out;
 }
