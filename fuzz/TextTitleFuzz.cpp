@@ -12,17 +12,6 @@
 
 using namespace yoriyori;
 
-namespace {
-
-std::optional<std::string> titleOf(const PageHead& head)
-{
-    TStringList lines;
-    lines.SetText(head.titleText());
-    return TitleReader::titleOfLines(lines, head.titleCodePage());
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Input input(data, size);
@@ -37,14 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     PageHead wholePage(cp);
     wholePage.finish(text);
-    const std::optional<std::string> expected = titleOf(wholePage);
+    const std::optional<std::string>& expected = wholePage.title();
+    // The decision that stops early gives what the rules give over every line.
+    const std::optional<Charset> mark = charsetOfByteOrderMark(text);
+    if (mark != Charset::Utf16Le && mark != Charset::Utf16Be && expected != TitleReader::titleOfLines(whole, cp))
+        std::abort();
 
     PageHead early(cp);
     std::size_t read = std::min(chunk, text.size());
     while (read < text.size() && !early.enoughOf(std::string_view(text.data(), read)))
         read = std::min(read + chunk, text.size());
     early.finish(text.substr(0, read));
-    if (titleOf(early) != expected || early.titleCharset() != wholePage.titleCharset()) std::abort();
+    if (early.title() != expected || early.titleCharset() != wholePage.titleCharset()) std::abort();
 
     if (expected) {
         const std::string title = titleInCodePage(*expected, early, cp);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace yoriyori {
 
@@ -219,21 +219,23 @@ private:
     // The declaration of the meta element whose attributes start here, if it makes one.
     std::optional<Charset> metaElement()
     {
-        std::vector<std::string> seen;
+        // Only the first attribute of a name counts, and only these three names do
+        // anything: flags for them keep a tag of a million attributes linear.
+        bool seenHttpEquiv = false;
+        bool seenContent = false;
+        bool seenCharset = false;
         bool gotPragma = false;
         std::optional<bool> needPragma;
         std::optional<Charset> charset;
         while (const std::optional<Attribute> a = attribute()) {
-            if (std::find(seen.begin(), seen.end(), a->name) != seen.end()) continue;
-            seen.push_back(a->name);
-            if (a->name == "http-equiv") {
-                gotPragma = gotPragma || a->value == "content-type";
-            } else if (a->name == "content") {
+            if (a->name == "http-equiv" && !std::exchange(seenHttpEquiv, true)) {
+                gotPragma = a->value == "content-type";
+            } else if (a->name == "content" && !std::exchange(seenContent, true)) {
                 if (!charset) {
                     charset = charsetOfContent(a->value);
                     if (charset) needPragma = true;
                 }
-            } else if (a->name == "charset") {
+            } else if (a->name == "charset" && !std::exchange(seenCharset, true)) {
                 charset = charsetOfLabel(a->value);
                 needPragma = false;
             }
@@ -307,6 +309,11 @@ std::optional<Charset> xmlDeclarationCharset(std::string_view head)
 }
 
 } // namespace
+
+bool readsAlikeInEveryCharset(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\x1B'; });
+}
 
 std::optional<Charset> charsetOfLabel(std::string_view label)
 {

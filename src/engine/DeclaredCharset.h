@@ -11,6 +11,10 @@ namespace yoriyori {
 // How far into a page browsers look for its charset declaration.
 inline constexpr std::size_t kCharsetPrescanLength = 1024;
 
+// Whether text reads the same in every charset a page can declare and every page code
+// page: 7-bit ASCII without the escapes of ISO-2022-JP.
+bool readsAlikeInEveryCharset(std::string_view text);
+
 // The charset a label names, as browsers read labels: case and surrounding blanks do
 // not count ("Shift_JIS", " sjis ", "x-sjis", "windows-31j" and "cp932" are one, and
 // "latin1" and "iso-8859-1" mean windows-1252). Nothing for a label they do not know.

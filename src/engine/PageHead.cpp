@@ -1,6 +1,7 @@
 #include "PageHead.h"
 
 #include "DeclaredCharset.h"
+#include "TStringList.h"
 
 #include <algorithm>
 
@@ -20,11 +21,12 @@ bool PageHead::enoughOf(std::string_view readSoFar)
         if (readSoFar.size() < 3) return false;
         start(readSoFar);
     }
-    if (isUtf16()) {
-        convertUtf16(readSoFar, false);
-        return decision_->decidedBy(utf16AsUtf8_);
-    }
-    return decision_->decidedBy(readSoFar) && (mark_ || readSoFar.size() >= kCharsetPrescanLength);
+    if (isUtf16()) convertUtf16(readSoFar, false);
+    const std::string_view text = isUtf16() ? std::string_view(utf16AsUtf8_) : readSoFar;
+    if (!decision_->decidedBy(text)) return false;
+    takeTitle(text);
+    if (mark_) return true;
+    return declarationReach() != std::string_view::npos && readSoFar.size() >= kCharsetPrescanLength;
 }
 
 void PageHead::finish(std::string read)
@@ -34,19 +36,34 @@ void PageHead::finish(std::string read)
     if (isUtf16()) convertUtf16(bytes_, true);
     // The read may have ended before the title was decided, or not have asked at all.
     decision_->decidedBy(text());
-    titleLength_ = decision_->decidingLength();
+    takeTitle(text());
+}
+
+void PageHead::takeTitle(std::string_view text)
+{
+    if (titleTaken_) return;
+    TStringList lines;
+    lines.SetText(text.substr(0, decision_->decidingLength()));
+    title_ = TitleReader::titleOfLines(lines, titleCodePage());
+    titleTaken_ = true;
+}
+
+std::size_t PageHead::declarationReach() const
+{
+    if (!title_ || readsAlikeInEveryCharset(*title_)) return decision_->decidingLength();
+    return decision_->titleLinesLength();
 }
 
 std::string_view PageHead::titleText() const
 {
-    return text().substr(0, titleLength_);
+    return text().substr(0, decision_ ? decision_->decidingLength() : std::string_view::npos);
 }
 
 std::optional<Charset> PageHead::titleCharset() const
 {
     if (isUtf16()) return Charset::Utf8;
     if (mark_) return mark_;
-    return declaredCharset(std::string_view(bytes_).substr(0, std::max(kCharsetPrescanLength, titleLength_)));
+    return declaredCharset(std::string_view(bytes_).substr(0, std::max(kCharsetPrescanLength, declarationReach())));
 }
 
 void PageHead::convertUtf16(std::string_view readSoFar, bool atEnd)

@@ -11,10 +11,10 @@
 namespace yoriyori {
 
 // The head of a page as the title reader reads it. It watches the read until the
-// title is decided and the reach of a charset declaration has been read, and then
-// gives the text to find the title in, with the charset that text is written in. A
-// UTF-16 page (with its byte-order mark) is read in its UTF-8 form, so that the title
-// is found in it like in any other page.
+// title is decided and, for a title that is not plain ASCII, the reach of a charset
+// declaration has been read, and then gives the title with the charset its page
+// declares. A UTF-16 page (with its byte-order mark) is read in its UTF-8 form, so
+// that the title is found in it like in any other page.
 class PageHead {
 public:
     explicit PageHead(const CodePage& cp) : cp_(cp) {}
@@ -26,11 +26,14 @@ public:
     // Takes what was read, once the read has ended.
     void finish(std::string read);
 
+    // The title found in titleText, in its bytes; nothing without a start tag.
+    const std::optional<std::string>& title() const { return title_; }
     // The text the title is found in; its searches follow titleCodePage's characters.
     std::string_view titleText() const;
     const CodePage& titleCodePage() const { return isUtf16() ? utf8_ : cp_; }
     // The charset of titleText when the page tells it: its byte-order mark, else the
-    // declaration within the first 1024 bytes or the lines that decide the title.
+    // declaration within the first 1024 bytes or, when the title is not plain ASCII
+    // (which any charset reads alike), the lines that decide it.
     std::optional<Charset> titleCharset() const;
     // Everything that was read of the page, as it was read.
     const std::string& bytes() const { return bytes_; }
@@ -43,6 +46,10 @@ private:
     // Appends the UTF-8 form of the UTF-16 bytes not yet converted; a character split
     // by the end of what was read waits for the rest, unless the read has ended.
     void convertUtf16(std::string_view readSoFar, bool atEnd);
+    // Finds the title in text once the decision has fallen.
+    void takeTitle(std::string_view text);
+    // How far into the text a charset declaration counts beyond the first 1024 bytes.
+    std::size_t declarationReach() const;
 
     const CodePage& cp_;
     const CodePage utf8_ = CodePage::utf8();
@@ -51,7 +58,8 @@ private:
     std::string utf16AsUtf8_;
     std::size_t utf16Converted_ = 0;
     std::string bytes_;
-    std::size_t titleLength_ = std::string_view::npos;
+    bool titleTaken_ = false;
+    std::optional<std::string> title_;
 };
 
 } // namespace yoriyori

@@ -8,8 +8,6 @@ namespace yoriyori {
 
 namespace {
 
-constexpr char kEscape = '\x1B';
-
 bool isSevenBit(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -24,9 +22,14 @@ bool isIso2022Jp(std::string_view text)
     return false;
 }
 
+// The title in cp; where the system cannot read its charset, never its raw bytes: its
+// ASCII, and a reference to U+FFFD for each other byte and each escape.
 std::string converted(std::string_view title, Charset from, const CodePage& cp)
 {
-    return convertText(from, title, cp).value_or(std::string(title));
+    if (std::optional<std::string> text = convertText(from, title, cp)) return *text;
+    std::string ascii;
+    for (char c : title) ascii += static_cast<unsigned char>(c) < 0x80 && c != '\x1B' ? std::string(1, c) : "&#65533;";
+    return ascii;
 }
 
 } // namespace
@@ -35,7 +38,7 @@ std::string titleInCodePage(std::string_view title, const PageHead& head, const 
 {
     // ASCII reads the same in every charset a page can declare and every page code page,
     // so most titles need no look for a declaration.
-    if (isSevenBit(title) && title.find(kEscape) == std::string_view::npos) return std::string(title);
+    if (readsAlikeInEveryCharset(title)) return std::string(title);
     if (const std::optional<Charset> declared = head.titleCharset()) {
         if (declared == charsetOfCodePage(cp)) return std::string(title);
         // Without a converter for the declared charset, the bytes tell what they are.

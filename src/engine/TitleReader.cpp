@@ -6,6 +6,7 @@
 #include "TitleReadAhead.h"
 #include "UnicodeText.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace yoriyori {
@@ -30,14 +31,16 @@ StartTag startTagIn(const CodePage& cp, std::string_view line)
 std::string titleFrom(const TStringList& lines, int i, std::size_t start, const CodePage& cp, bool upperCase)
 {
     const std::string& line = lines[i];
-    const std::string searched = i + 3 < lines.Count() ? line + lines[i + 1] + lines[i + 2] : line;
+    // Only a joined text is a copy: a line may be a whole page.
+    const std::string joined = i + 3 < lines.Count() ? line + lines[i + 1] + lines[i + 2] : std::string();
+    const std::string_view searched = i + 3 < lines.Count() ? std::string_view(joined) : std::string_view(line);
 
     std::size_t end = ansi::pos(cp, searched, upperCase ? "</TITLE>" : "</title>");
     if (end == ansi::npos && upperCase) end = ansi::pos(cp, searched, "/TITLE>");
     if (end == ansi::npos) end = line.size();
 
     const std::size_t from = start + kStartTagLength;
-    return end > from ? searched.substr(from, end - from) : std::string();
+    return end > from ? std::string(searched.substr(from, end - from)) : std::string();
 }
 
 } // namespace
@@ -74,10 +77,7 @@ FileTitle TitleReader::titleOfFile(const ReadFile& readFile, const std::string& 
     } catch (const std::exception& e) {
         return {encodeText(cp, "なし"), e.what()};
     }
-    // Only the lines up to the decision are split; a whole-file reader may give more.
-    TStringList lines;
-    lines.SetText(head.titleText());
-    const std::optional<std::string> title = titleOfLines(lines, head.titleCodePage());
+    const std::optional<std::string>& title = head.title();
     if (!title) return {encodeText(cp, "なし"), std::nullopt};
     return {titleInCodePage(*title, head, cp), std::nullopt};
 }
@@ -89,24 +89,45 @@ bool TitleDecision::decidedBy(std::string_view readSoFar)
     const std::size_t nul = readSoFar.find('\0', nulSearched_);
     nulSearched_ = nul == std::string_view::npos ? readSoFar.size() : nul;
     const std::string_view text = readSoFar.substr(0, nul);
-    for (;;) {
+    while (titleLinesLength_ == std::string_view::npos) {
         if (startTagLine_ >= 0 && lines_ >= startTagLine_ + 3) {
             // One byte of the line after is enough to show that it exists.
-            if (lineStart_ >= text.size()) break;
-            decidingLength_ = lineStart_ + 1;
-            return true;
+            if (lineStart_ < text.size()) titleLinesLength_ = lineStart_ + 1;
+            break;
         }
-        const std::size_t end = TStringList::findLineEnd(text, lineStart_);
+        const std::size_t end = TStringList::findLineEnd(text, lineEndSearched_);
         // A CR as the last byte read may still be the first half of a CR LF.
-        if (end == std::string_view::npos || (text[end] == '\r' && end + 1 == text.size())) break;
-        const std::string_view line = text.substr(lineStart_, end - lineStart_);
-        if (startTagLine_ < 0 && startTagIn(cp_, line).at != ansi::npos) startTagLine_ = lines_;
+        const bool whole = end != std::string_view::npos && !(text[end] == '\r' && end + 1 == text.size());
+        lineEndSearched_ = end == std::string_view::npos ? text.size() : end;
+        const std::string_view line = text.substr(lineStart_, lineEndSearched_ - lineStart_);
+        if (startTagLine_ < 0) findStartTag(line, whole);
+        if (startTagLine_ == lines_ && !upperCase_ && decidingLength_ == std::string_view::npos) {
+            // The first end tag of the line ends the title, wherever the line goes on.
+            const std::size_t endTag = endTag_.firstIn(line);
+            if (endTag != std::string_view::npos)
+                decidingLength_ = std::max(startTagAt_ + kLowerStartTag.size(), lineStart_ + endTag + kLowerEndTag.size());
+        }
+        if (!whole) break;
         ++lines_;
         lineStart_ = end + (text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+        lineEndSearched_ = lineStart_;
+        lowerStartTag_ = ansi::GrowingSearch(cp_, kLowerStartTag);
     }
-    if (nul == std::string_view::npos) return false;
-    decidingLength_ = nul;
-    return true;
+    if (titleLinesLength_ == std::string_view::npos && nul != std::string_view::npos) titleLinesLength_ = nul;
+    if (decidingLength_ == std::string_view::npos) decidingLength_ = titleLinesLength_;
+    return decidingLength_ != std::string_view::npos;
+}
+
+void TitleDecision::findStartTag(std::string_view line, bool whole)
+{
+    const std::size_t lower = lowerStartTag_.firstIn(line);
+    if (lower != std::string_view::npos) {
+        startTagLine_ = lines_;
+        startTagAt_ = lineStart_ + lower;
+    } else if (whole && ansi::pos(cp_, line, "<TITLE>") != ansi::npos) {
+        startTagLine_ = lines_;
+        upperCase_ = true;
+    }
 }
 
 } // namespace yoriyori

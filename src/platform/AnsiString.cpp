@@ -1,5 +1,6 @@
 #include "AnsiString.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace yoriyori::ansi {
@@ -7,20 +8,31 @@ namespace yoriyori::ansi {
 std::size_t pos(const CodePage& cp, std::string_view text, std::string_view needle, std::size_t from)
 {
     if (needle.empty()) return from <= text.size() ? from : npos;
-    const bool asciiLead = static_cast<unsigned char>(needle.front()) < 0x80;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (i >= from) {
-            // An ASCII byte is never a UTF-8 trail byte and a CP932 trail byte is only
-            // 0x40 and above, so for most needles a plain search finds the candidate.
-            const std::size_t hit = text.find(needle, i);
-            if (hit == npos) return npos;
-            if (asciiLead && !cp.hasAsciiTrailBytes()) return hit;
-            while (i < hit) i += cp.charLength(text, i);
-            if (i == hit) return hit;
-            continue;
+    return GrowingSearch(cp, needle, from).firstIn(text);
+}
+
+std::size_t GrowingSearch::firstIn(std::string_view text)
+{
+    if (found_ != npos) return found_;
+    if (needle_.empty()) {
+        if (searchedTo_ <= text.size()) found_ = searchedTo_;
+        return found_;
+    }
+    // An ASCII byte is never a UTF-8 trail byte and a CP932 trail byte is only 0x40 and
+    // above, so for most needles a plain search finds the candidate.
+    const bool plain = static_cast<unsigned char>(needle_.front()) < 0x80 && !cp_->hasAsciiTrailBytes();
+    while (searchedTo_ < text.size()) {
+        const std::size_t hit = text.find(needle_, searchedTo_);
+        if (hit == npos) {
+            // The last bytes may still begin an occurrence once more text has come.
+            if (text.size() >= needle_.size()) searchedTo_ = std::max(searchedTo_, text.size() - needle_.size() + 1);
+            return npos;
         }
-        i += cp.charLength(text, i);
+        // The characters before hit are whole within text, so their lengths are final.
+        if (!plain)
+            while (boundary_ < hit) boundary_ += cp_->charLength(text, boundary_);
+        if (plain || boundary_ == hit) return found_ = hit;
+        searchedTo_ = boundary_; // hit begins inside a character; the next may begin at its end
     }
     return npos;
 }

@@ -16,6 +16,29 @@ inline constexpr std::size_t npos = std::string_view::npos;
 // First occurrence of needle at or after from that begins on a character boundary.
 std::size_t pos(const CodePage& cp, std::string_view text, std::string_view needle, std::size_t from = 0);
 
+// The search of pos over a text that grows between calls, as a file does while it is
+// read: each call goes on where the last one stopped, so the whole search costs one
+// pass over the text however often it is asked. An occurrence it reports stays the
+// first whatever follows, for any needle that does not begin with a UTF-8 trail byte.
+// The needle's bytes must outlive the search.
+class GrowingSearch {
+public:
+    GrowingSearch(const CodePage& cp, std::string_view needle, std::size_t from = 0)
+        : cp_(&cp), needle_(needle), searchedTo_(from)
+    {
+    }
+
+    // text holds the text of the last call and maybe more; npos while needle is not in it.
+    std::size_t firstIn(std::string_view text);
+
+private:
+    const CodePage* cp_;
+    std::string_view needle_;
+    std::size_t boundary_ = 0;   // the start of a character, at or before searchedTo_
+    std::size_t searchedTo_;     // no occurrence begins between from and here
+    std::size_t found_ = npos;
+};
+
 // Start of the last character that is one of the single-byte delimiters.
 std::size_t lastDelimiter(const CodePage& cp, std::string_view text, std::string_view delimiters);
 

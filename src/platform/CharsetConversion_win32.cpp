@@ -1,5 +1,7 @@
 #include "CharsetConversion.h"
 
+#include "Iso2022JpAsEucJp.h"
+
 #include <cstdlib>
 #include <windows.h>
 
@@ -108,10 +110,9 @@ std::wstring wideWithReplacements(UINT cp, std::string_view text)
     return wide;
 }
 
-std::optional<std::wstring> wideOf(Charset from, std::string_view text)
+// Text in code page cp as wide characters; nothing when the system lacks cp.
+std::optional<std::wstring> wideOfCodePage(UINT cp, std::string_view text)
 {
-    if (from == Charset::Utf16Le || from == Charset::Utf16Be) return wideOfUtf16(text, from == Charset::Utf16Be);
-    const UINT cp = codePageOf(from);
     if (cp == 0 || !IsValidCodePage(cp)) return std::nullopt;
     if (text.empty()) return std::wstring();
     // The system's UTF-8 reader already gives U+FFFD; ISO-2022-JP takes no flags.
@@ -123,6 +124,41 @@ std::optional<std::wstring> wideOf(Charset from, std::string_view text)
     std::wstring wide(static_cast<std::size_t>(needed), L'\0');
     MultiByteToWideChar(cp, flags, text.data(), lengthOf(text), wide.data(), needed);
     return wide;
+}
+
+// EUC-JP through code page 20932. Where EUC-JP writes a JIS X 0212 character as SS3
+// (0x8F) and two bytes with their high bits set, 20932 takes the two bytes with the
+// second one's high bit clear (and reads 0x8F alone as a control): each such character
+// is read on its own, as itself or as U+FFFD.
+std::optional<std::wstring> wideOfEucJp(std::string_view text)
+{
+    const UINT eucJp = codePageOf(Charset::EucJp);
+    const auto isHigh = [](char c) { return static_cast<unsigned char>(c) >= 0xA1 && static_cast<unsigned char>(c) <= 0xFE; };
+    std::wstring wide;
+    std::size_t run = 0; // where the bytes not yet read begin
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        if (text[i] != '\x8F' || !isHigh(text[i + 1]) || !isHigh(text[i + 2])) continue;
+        const std::optional<std::wstring> before = wideOfCodePage(eucJp, text.substr(run, i - run));
+        if (!before) return std::nullopt;
+        wide += *before;
+        const char jis0212[] {text[i + 1], static_cast<char>(text[i + 2] & 0x7F)};
+        wchar_t unit = 0;
+        wide += MultiByteToWideChar(eucJp, MB_ERR_INVALID_CHARS, jis0212, 2, &unit, 1) == 1 ? unit : L'\xFFFD';
+        i += 2;
+        run = i + 1;
+    }
+    const std::optional<std::wstring> rest = wideOfCodePage(eucJp, text.substr(run));
+    if (!rest) return std::nullopt;
+    return wide + *rest;
+}
+
+std::optional<std::wstring> wideOf(Charset from, std::string_view text)
+{
+    if (from == Charset::Utf16Le || from == Charset::Utf16Be) return wideOfUtf16(text, from == Charset::Utf16Be);
+    if (from == Charset::EucJp) return wideOfEucJp(text);
+    // Wine has no code page 50221; EUC-JP holds the same characters a step away.
+    if (from == Charset::Iso2022Jp && !IsValidCodePage(codePageOf(from))) return wideOfEucJp(eucJpOfIso2022Jp(text));
+    return wideOfCodePage(codePageOf(from), text);
 }
 
 // Wide text in a code page, without best-fit look-alikes; usedDefault (when given)
@@ -161,6 +197,7 @@ std::optional<std::string> convertText(Charset from, std::string_view text, cons
     const UINT cp = codePageOf(to);
     // UTF-8 holds every character (and takes no usedDefault).
     if (cp == CP_UTF8) return narrowOf(cp, *wide, nullptr);
+    if (cp != CP_ACP && !IsValidCodePage(cp)) return std::nullopt;
     BOOL usedDefault = FALSE;
     std::string whole = narrowOf(cp, *wide, &usedDefault);
     if (!usedDefault) return whole;

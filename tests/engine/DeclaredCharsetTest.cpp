@@ -1,6 +1,8 @@
 #include "DeclaredCharset.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace yoriyori;
 
@@ -47,6 +49,9 @@ TEST(DeclaredCharset, PrescanOfThePagesStart)
         {"<meta http-equiv=\"refresh\" content=\"5; charset=euc-jp\">", std::nullopt},
         // The first attribute of a name counts.
         {"<meta charset=euc-jp charset=shift_jis>", Charset::EucJp},
+        {"<meta http-equiv=refresh http-equiv=content-type content=\"text/html; charset=euc-jp\">", std::nullopt},
+        {"<meta http-equiv=content-type content=\"text/html\" content=\"text/html; charset=euc-jp\">", std::nullopt},
+        {"<meta x=1 x=2 y charset=euc-jp x=3>", Charset::EucJp},
         // An unknown label is passed over, and the first known declaration wins.
         {"<meta charset=\"bogus\"><meta charset=\"euc-jp\"><meta charset=\"shift_jis\">", Charset::EucJp},
         {"<meta charset=\"utf-16\">", Charset::Utf8},
@@ -66,6 +71,18 @@ TEST(DeclaredCharset, PrescanOfThePagesStart)
         {"<html><head><title>x</title></head>", std::nullopt},
     };
     for (const auto& [head, charset] : cases) EXPECT_EQ(declaredCharset(head), charset) << head;
+}
+
+TEST(DeclaredCharset, AMetaTagOfAMillionAttributesIsReadInOnePass)
+{
+    std::string head = "<meta";
+    for (int i = 0; i < 1'000'000; ++i) head += " a" + std::to_string(i);
+    head += " charset=euc-jp>";
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(declaredCharset(head), Charset::EucJp);
+    // Comparing each name with every name before it would take minutes; this bound
+    // catches only that.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 20.0);
 }
 
 TEST(DeclaredCharset, ThePageCodePagesOwnCharset)

@@ -60,7 +60,8 @@ TEST(PageHead, WhatIsReadWhenEnoughGivesTheHeadOfTheWholePage)
 TEST(PageHead, TheDeclarationCountsWithinTheFirst1024BytesOrTheLinesThatDecideTheTitle)
 {
     const CodePage cp = CodePage::utf8();
-    const std::string title = "<html><head>\n<title>t</title>\n";
+    // A title that is not plain ASCII: its charset matters.
+    const std::string title = "<html><head>\n<title>\xA4\xA2</title>\n";
     const std::string filler = "<!--" + std::string(1100, '-') + "-->\n";
     // On the lines that decide the title, and past 1024 bytes.
     EXPECT_EQ(readByteByByte(filler + title + "<meta charset=euc-jp>\n\n\n", cp).charset, Charset::EucJp);
@@ -72,6 +73,12 @@ TEST(PageHead, TheDeclarationCountsWithinTheFirst1024BytesOrTheLinesThatDecideTh
     EXPECT_EQ(past.read, std::size_t(1024));
     // A byte-order mark needs no prescan: the read ends with the title's lines.
     EXPECT_LT(readByteByByte("\xEF\xBB\xBF" + title + "\n\n\n" + filler, cp).read, std::size_t(100));
+
+    // A plain ASCII title reads alike in every charset: past 1024 bytes, its end tag ends the read.
+    const std::string plain = filler + "<title>t</title>";
+    const Seen plainTitle = readByteByByte(plain + "<meta charset=euc-jp>\n\n\n", cp);
+    EXPECT_EQ(plainTitle.read, plain.size());
+    EXPECT_EQ(plainTitle.charset, std::nullopt);
 }
 
 TEST(PageHead, AUtf16PageIsReadInItsUtf8Form)

@@ -26,6 +26,7 @@ TEST(TitleInCodePage, Rules)
     const CodePage cp932 = CodePage::cp932();
     const CodePage utf8 = CodePage::utf8();
     const CodePage latin = CodePage::singleByte("windows-1252", 1252);
+    const CodePage unwritable = CodePage::singleByte("x-no-such-code-page", 59999);
     struct Case {
         const char* what;
         const CodePage& cp;
@@ -43,6 +44,7 @@ TEST(TitleInCodePage, Rules)
         {"undeclared Latin-1 in a Latin-1 page", latin, "", "Caf\xE9", "Caf\xE9"},
         {"a declared charset without a converter", utf8, "<meta charset=iso-8859-16>", "ようこそ", "ようこそ"},
         {"declared, converted", cp932, "<meta charset=utf-8>", "ようこそ", yokosoCp932},
+        {"a page code page the system cannot write: no raw bytes", unwritable, "", "Café", "Caf&#65533;&#65533;"},
     };
     for (const Case& c : cases) EXPECT_EQ(titleInPage(c.title, c.cp, c.declaration), c.expected) << c.what;
 }

@@ -7,6 +7,7 @@
 #include "UnicodeText.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace yoriyori;
@@ -141,6 +142,14 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
         std::string("<title>D</title>\r\0\n", 19),
         "no title at all\n" + tail,
         "<title>\r\nb\r\nc\r\nd",
+        // One line: a lower-case title is decided at its end tag, an upper-case one only
+        // once the line has shown that no lower-case tag follows.
+        "<title>One</title>" + std::string(100, 'x'),
+        "</title>ab<title>cd" + std::string(100, 'x'),
+        "<TITLE>Up</TITLE>" + std::string(100, 'x') + "<title>low</title>",
+        "<TITLE>Up</TITLE>" + std::string(100, 'x') + "\r\n<title>no</title>\n\n\nz",
+        "<title>a" + std::string(100, 'x') + "\nb</title>\n\n\nz",
+        std::string("<title>A\0</title>", 17) + std::string(100, 'x'),
     };
     for (const CodePage& cp : {CodePage::utf8(), CodePage::cp932()}) {
         for (const std::string& text : texts) {
@@ -151,17 +160,18 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
             oneRead.decidedBy(text);
             // Fed one byte at a time, as the smallest reads would be.
             TitleDecision decision(cp);
+            bool decided = false;
             for (std::size_t k = 1; k <= text.size(); ++k) {
                 const std::string_view prefix(text.data(), k);
-                if (!decision.decidedBy(prefix)) continue;
+                if (!decision.decidedBy(prefix) || std::exchange(decided, true)) continue;
                 TStringList part;
                 part.SetText(prefix.substr(0, decision.decidingLength()));
                 EXPECT_EQ(TitleReader::titleOfLines(part, cp), expected) << testing::PrintToString(text) << " at " << k;
                 // The same place however it is read: what depends on it (how far a charset
                 // declaration counts) is the same too.
                 EXPECT_EQ(decision.decidingLength(), oneRead.decidingLength()) << testing::PrintToString(text);
-                break;
             }
+            EXPECT_EQ(decision.titleLinesLength(), oneRead.titleLinesLength()) << testing::PrintToString(text);
         }
     }
 }
@@ -172,11 +182,16 @@ TEST(TitleDecision, AHugePageIsDecidedByItsHead)
     const std::string head = "<html><head>\n<title>Big</title></head>\n<body>\n<p>\n";
     TitleDecision decision(cp);
     EXPECT_TRUE(decision.decidedBy(head + std::string(4 << 20, 'x')));
+    const std::string oneLineHead = "<html><head><title>Big</title>";
+    TitleDecision oneLine(cp);
+    EXPECT_TRUE(oneLine.decidedBy(oneLineHead + std::string(4 << 20, 'x')));
+    EXPECT_EQ(oneLine.decidingLength(), oneLineHead.size());
 
     test::TempTree tree;
     tree.file("big.htm", head + std::string(4 << 20, 'x'));
     tree.file("big16.htm", "\xFF\xFE" + asUtf16(head + std::string(2 << 20, 'x'), false));
-    for (const char* name : {"big.htm", "big16.htm"}) {
+    tree.file("oneline.htm", oneLineHead + std::string(4 << 20, 'x'));
+    for (const char* name : {"big.htm", "big16.htm", "oneline.htm"}) {
         int reads = 0;
         test::RecordingHost host;
         const EngineEnvironment env = environmentIn(cp, [&](const std::string& path, const EnoughRead& enough) {
@@ -187,6 +202,52 @@ TEST(TitleDecision, AHugePageIsDecidedByItsHead)
         });
         EXPECT_EQ(TitleReader(host, env).read(tree.path(name)), "Big") << name;
         EXPECT_EQ(reads, 1) << name;
+    }
+}
+
+TEST(TitleReader, AOneLinePageOf40MBCostsItsHeadOrOneReadOfItsLine)
+{
+    const std::string body = [] {
+        std::string text;
+        while (text.size() < 40'000'000) text += "<p>Minified text &amp; <b>markup</b>, no line end.</p>";
+        return text;
+    }();
+    struct Case {
+        const char* what;
+        std::string page;
+        std::string title;
+        bool wholeLine; // false: about the head is read
+    };
+    const Case cases[] {
+        {"lower-case at the start", "<html><head><title>Low</title></head><body>" + body, "Low", false},
+        {"upper-case at the start: no lower-case tag may follow", "<HTML><HEAD><TITLE>Up</TITLE></HEAD><BODY>" + body, "Up", true},
+        {"upper-case, and a lower-case tag at the very end", "<TITLE>Up</TITLE>" + body + "<title>Last</title>", "Last", true},
+        {"no title", "<html><body>" + body, "なし", true},
+        // A title that is not ASCII takes a declaration on the lines that decide it.
+        {"lower-case Japanese", "<html><head><title>日本</title></head><body>" + body, "日本", true},
+    };
+    for (const Case& c : cases) {
+        // Read in 4 KiB pieces, so that going over what was read again at each piece
+        // would cost minutes: the 20 s bound catches only that, never a slow machine.
+        constexpr std::size_t kPiece = 4096;
+        std::size_t served = 0;
+        const ReadFile pieces = [&](const std::string&, const EnoughRead& enough) {
+            served = 0;
+            while (served < c.page.size()) {
+                served = std::min(served + kPiece, c.page.size());
+                if (enough(std::string_view(c.page).substr(0, served))) break;
+            }
+            return c.page.substr(0, served);
+        };
+        const auto started = std::chrono::steady_clock::now();
+        const FileTitle title = TitleReader::titleOfFile(pieces, "page.htm", CodePage::utf8());
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_EQ(title.text, c.title) << c.what;
+        if (c.wholeLine)
+            EXPECT_EQ(served, c.page.size()) << c.what;
+        else
+            EXPECT_EQ(served, kPiece) << c.what;
+        EXPECT_LT(seconds, 20.0) << c.what;
     }
 }
 

@@ -38,6 +38,39 @@ TEST(AnsiString, SearchFindsFirstOccurrenceOnACharacterBoundary)
     EXPECT_EQ(ansi::pos(CodePage::utf8(), "ソ<b>", "<b>"), 3u);
 }
 
+TEST(AnsiString, AGrowingSearchFindsWhatTheWholeTextGivesAndKeepsIt)
+{
+    const CodePage utf8 = CodePage::utf8();
+    struct Case {
+        const CodePage& cp;
+        std::string text;
+        std::string needle;
+        std::size_t at;
+    };
+    const Case cases[] = {
+        {kSjis, "\x83\x5C\x5C", "\\", 2},
+        // A lead byte as the last byte read pairs with the backslash that follows it.
+        {kSjis, "x\x83\x5C\x5C", "\\", 3},
+        {kSjis, "\x81\x81\x81\x5C", "\\", ansi::npos},
+        {kSjis, "\x83title title", "title", 7},
+        {kSjis, "ab<title>x<title>", "<title>", 2},
+        {kSjis, "<titl", "<title>", ansi::npos},
+        {utf8, "ソ<b>", "<b>", 3},
+        {utf8, "aソソ", "ソ", 1},
+        {utf8, "\xE3\x83\xE3\x82\xBD", "ソ", 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ansi::pos(c.cp, c.text, c.needle), c.at) << testing::PrintToString(c.text);
+        // Fed one byte at a time: nothing before the occurrence is whole, then always it.
+        ansi::GrowingSearch search(c.cp, c.needle);
+        for (std::size_t k = 1; k <= c.text.size(); ++k) {
+            const std::size_t found = search.firstIn(std::string_view(c.text).substr(0, k));
+            const bool whole = c.at != ansi::npos && k >= c.at + c.needle.size();
+            EXPECT_EQ(found, whole ? c.at : ansi::npos) << testing::PrintToString(c.text) << " at " << k;
+        }
+    }
+}
+
 TEST(AnsiString, ExtensionIsFromTheLastDotOfTheName)
 {
     struct Case {

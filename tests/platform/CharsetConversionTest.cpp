@@ -33,6 +33,9 @@ TEST(CharsetConversion, ConvertsIntoThePageCodePageWithReferences)
         {"a byte Shift_JIS does not use", Charset::ShiftJis, "a\xA0\x95\\", utf8, "a\xEF\xBF\xBD表"},
         {"a lead byte at the end", Charset::ShiftJis, "\x95\\\x95", utf8, "表\xEF\xBF\xBD"},
         {"an invalid EUC-JP pair", Charset::EucJp, "\xC9 \xC9\xBD", utf8, "\xEF\xBF\xBD 表"},
+        {"EUC-JP katakana after SS2", Charset::EucJp, "\x8E\xB1\x8E\xB2", utf8, "ｱｲ"},
+        {"EUC-JP's JIS X 0212 after SS3", Charset::EucJp, "a\x8F\xB0\xA1\x8F\xA2\xAF" "b", utf8, "a丂˘b"},
+        {"an unassigned JIS X 0212 code", Charset::EucJp, "\x8F\xA1\xA1" "b", utf8, "\xEF\xBF\xBD" "b"},
         {"references already there stay", Charset::Utf8, "&#233; &amp;", cp932, "&#233; &amp;"},
     };
     for (const Case& c : cases) EXPECT_EQ(convertText(c.from, c.text, c.to), c.expected) << c.what;
@@ -50,6 +53,13 @@ TEST(CharsetConversion, ConvertsIso2022Jp)
     }
     EXPECT_EQ(convertText(Charset::Iso2022Jp, hyoji, CodePage::cp932()), "\x95\\\x8E\xA6");
     EXPECT_EQ(convertText(Charset::Iso2022Jp, "a\x1B$BI=<(\x1B(Bb", CodePage::utf8()), "a表示b");
+    EXPECT_EQ(convertText(Charset::Iso2022Jp, "a\x1B(I12\x1B(Bb", CodePage::utf8()), "aｱｲb");
+    EXPECT_EQ(convertText(Charset::Iso2022Jp, "\x1B(JRoman\x1B(B", CodePage::cp932()), "Roman");
+    // An escape to a set that ISO-2022-JP does not have (GB 2312) leaves no escape byte.
+    const std::optional<std::string> unknown = convertText(Charset::Iso2022Jp, "a\x1B$A0!\x1B(Bb", CodePage::utf8());
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->find('\x1B'), std::string::npos);
+    EXPECT_NE(unknown->find("\xEF\xBF\xBD"), std::string::npos) << *unknown;
 }
 
 TEST(CharsetConversion, Validity)
