@@ -6,6 +6,12 @@
 
 namespace yoriyori {
 
+namespace {
+
+constexpr qint64 kDispatchIntervalMs = 5;
+
+} // namespace
+
 FormEngineHost::FormEngineHost(Ui::TForm1& ui, Desktop& desktop, const CodePage& cp)
     : ui_(ui), desktop_(desktop), cp_(cp)
 {
@@ -26,26 +32,40 @@ bool FormEngineHost::titlesWanted() { return ui_.cbTitle->isChecked(); }
 
 std::string FormEngineHost::outputName() { return toCodePage(cp_, ui_.edFile->text()); }
 
-void FormEngineHost::processMessages() { desktop_.processMessages(); }
+void FormEngineHost::processMessages() { pump(&Desktop::processMessages); }
 
-void FormEngineHost::processMessagesWithoutInput() { desktop_.processMessagesWithoutInput(); }
+void FormEngineHost::processMessagesWithoutInput() { pump(&Desktop::processMessagesWithoutInput); }
+
+void FormEngineHost::pump(void (Desktop::*dispatch)())
+{
+    if (sinceDispatch_.isValid() && sinceDispatch_.elapsed() < kDispatchIntervalMs) return;
+    showListedNames();
+    (desktop_.*dispatch)();
+    sinceDispatch_.start();
+}
 
 // The window's progress is its status text alone.
 void FormEngineHost::folderWalked(const WalkCounts&) {}
 
 void FormEngineHost::pageWritingBegins() { ui_.StatusBar1->showMessage(QStringLiteral("まだまだ働いています。まっててね。")); }
 
-void FormEngineHost::fileListed(const std::string& name) { ui_.lbxFile->addItem(toQString(cp_, name)); }
+void FormEngineHost::fileListed(const std::string& name) { listedNames_.append(toQString(cp_, name)); }
 
 void FormEngineHost::titleUnreadable(const std::string&, const std::string&)
 {
+    showListedNames();
     desktop_.showMessage("ファイルを開くことができませんでした。");
 }
 
-void FormEngineHost::pageSaved(const std::string&) { setShowListEnabled(true); }
+void FormEngineHost::pageSaved(const std::string&)
+{
+    showListedNames();
+    setShowListEnabled(true);
+}
 
 void FormEngineHost::pageNotSaved(const std::string&, const std::string&)
 {
+    showListedNames();
     desktop_.showMessage("ファイルのセーブができませんでした。");
     setShowListEnabled(false);
 }
@@ -54,6 +74,20 @@ void FormEngineHost::setShowListEnabled(bool enabled)
 {
     ui_.B1->setEnabled(enabled);
     ui_.bbtBrows->setEnabled(ui_.B1->isEnabled());
+}
+
+void FormEngineHost::runBegins()
+{
+    sinceDispatch_.invalidate();
+    // Names left by a run that an error ended early.
+    listedNames_.clear();
+}
+
+void FormEngineHost::showListedNames()
+{
+    if (listedNames_.isEmpty()) return;
+    ui_.lbxFile->addItems(listedNames_);
+    listedNames_.clear();
 }
 
 } // namespace yoriyori

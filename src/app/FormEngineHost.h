@@ -3,6 +3,9 @@
 #include "CodePage.h"
 #include "EngineHost.h"
 
+#include <QElapsedTimer>
+#include <QStringList>
+
 namespace Ui {
 class TForm1;
 }
@@ -13,7 +16,9 @@ class Desktop;
 
 // The main window as a run's host: the run's questions are answered from the kind
 // and title boxes and the output name, and what it tells is shown in the status bar,
-// the file list box, the Show-list pair and the plain message box.
+// the file list box, the Show-list pair and the plain message box. The listed names go
+// into the list box in batches, each just before anything can show the list: a pump that
+// dispatches, a message box, the saved or unsaved page at the end of the run.
 class FormEngineHost : public EngineHost {
 public:
     FormEngineHost(Ui::TForm1& ui, Desktop& desktop, const CodePage& cp);
@@ -33,10 +38,23 @@ public:
     // The Show-list pair: the button takes the state of the menu item.
     void setShowListEnabled(bool enabled);
 
+    // A run starts: its first pump dispatches at once, and no name of an earlier run is
+    // still to be shown.
+    void runBegins();
+    // Puts the names listed since the last batch into the file list box.
+    void showListedNames();
+
 private:
+    // The pumps come after every entry, file and link; they dispatch at most every 5 ms,
+    // so that a walk over a million entries does not spend its time asking an empty
+    // queue. A person cannot tell.
+    void pump(void (Desktop::*dispatch)());
+
     Ui::TForm1& ui_;
     Desktop& desktop_;
     const CodePage& cp_;
+    QElapsedTimer sinceDispatch_;
+    QStringList listedNames_;
 };
 
 } // namespace yoriyori

@@ -4,6 +4,7 @@
 #include "DesignedMetrics.h"
 #include "Desktop.h"
 #include "DirectoryPath.h"
+#include "FixedRowDelegate.h"
 #include "LinkPageRun.h"
 #include "VerUt.h"
 #include "YoriyoriApplication.h"
@@ -22,6 +23,7 @@ namespace {
 // client area below the menu bar, the status bar included.
 constexpr QPoint kDesignPosition(272, 111);
 constexpr int kDesignClientHeight = 325;
+constexpr int kFileListItemHeight = 12;
 
 } // namespace
 
@@ -36,6 +38,7 @@ TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
 {
     ui->setupUi(this);
     fitDesignedFont(*this);
+    ui->lbxFile->setItemDelegate(new FixedRowDelegate(kFileListItemHeight, ui->lbxFile));
     ui->DirectoryListBox1->setEnvironment(environment_);
     ui->DriveComboBox1->setDirList(ui->DirectoryListBox1);
     ui->G1->installEventFilter(this);
@@ -80,6 +83,7 @@ void TForm1::bbtStratClick()
 TForm1::RunScope::RunScope(TForm1& form) : form_(form)
 {
     form_.running_ = true;
+    form_.host_.runBegins();
     form_.ui->bbtStrat->setEnabled(false);
     form_.ui->G2->setEnabled(false);
     form_.host_.setShowListEnabled(false);
