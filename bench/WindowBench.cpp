@@ -10,7 +10,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QWindow>
 #include <chrono>
@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     child<QPushButton>(form, "bbtStrat")->click();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    const long listed = child<QListWidget>(form, "lbxFile")->count();
+    const long listed = child<QListView>(form, "lbxFile")->model()->rowCount();
     const long links = linksOfPage(std::string(argv[2]) + "/list.html");
     if (listed != links || links == 0) {
         std::fprintf(stderr, "the list holds %ld entries for %ld links\n", listed, links);

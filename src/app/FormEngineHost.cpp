@@ -4,11 +4,17 @@
 #include "QtText.h"
 #include "ui_MainForm.h"
 
+#include <algorithm>
+
 namespace yoriyori {
 
 namespace {
 
-constexpr qint64 kDispatchIntervalMs = 5;
+// A dispatch every 5 ms at most, every 100 ms at least; in between, the pause after a
+// dispatch is nine times as long as the dispatch took.
+constexpr qint64 kShortestPauseNs = 5'000'000;
+constexpr qint64 kLongestPauseNs = 100'000'000;
+constexpr qint64 kPausePerDispatch = 9;
 
 } // namespace
 
@@ -38,9 +44,12 @@ void FormEngineHost::processMessagesWithoutInput() { pump(&Desktop::processMessa
 
 void FormEngineHost::pump(void (Desktop::*dispatch)())
 {
-    if (sinceDispatch_.isValid() && sinceDispatch_.elapsed() < kDispatchIntervalMs) return;
+    if (sinceDispatch_.isValid() && sinceDispatch_.nsecsElapsed() < pauseNs_) return;
+    QElapsedTimer dispatching;
+    dispatching.start();
     showListedNames();
     (desktop_.*dispatch)();
+    pauseNs_ = std::clamp(kPausePerDispatch * dispatching.nsecsElapsed(), kShortestPauseNs, kLongestPauseNs);
     sinceDispatch_.start();
 }
 
@@ -49,7 +58,7 @@ void FormEngineHost::folderWalked(const WalkCounts&) {}
 
 void FormEngineHost::pageWritingBegins() { ui_.StatusBar1->showMessage(QStringLiteral("まだまだ働いています。まっててね。")); }
 
-void FormEngineHost::fileListed(const std::string& name) { listedNames_.append(toQString(cp_, name)); }
+void FormEngineHost::fileListed(const std::string& name) { namesToShow_.append(toQString(cp_, name)); }
 
 void FormEngineHost::titleUnreadable(const std::string&, const std::string&)
 {
@@ -79,15 +88,16 @@ void FormEngineHost::setShowListEnabled(bool enabled)
 void FormEngineHost::runBegins()
 {
     sinceDispatch_.invalidate();
-    // Names left by a run that an error ended early.
-    listedNames_.clear();
+    // Also the names left by a run that an error ended early.
+    namesToShow_.clear();
+    listBoxNames_.clear();
 }
 
 void FormEngineHost::showListedNames()
 {
-    if (listedNames_.isEmpty()) return;
-    ui_.lbxFile->addItems(listedNames_);
-    listedNames_.clear();
+    if (namesToShow_.isEmpty()) return;
+    listBoxNames_.append(namesToShow_);
+    namesToShow_.clear();
 }
 
 } // namespace yoriyori

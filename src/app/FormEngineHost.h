@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "EngineHost.h"
+#include "NameListModel.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -38,23 +39,30 @@ public:
     // The Show-list pair: the button takes the state of the menu item.
     void setShowListEnabled(bool enabled);
 
-    // A run starts: its first pump dispatches at once, and no name of an earlier run is
-    // still to be shown.
+    // What the file list box shows.
+    QAbstractItemModel* listBoxModel() { return &listBoxNames_; }
+
+    // A run starts: the file list box is emptied, and the run's first pump dispatches
+    // at once.
     void runBegins();
     // Puts the names listed since the last batch into the file list box.
     void showListedNames();
 
 private:
-    // The pumps come after every entry, file and link; they dispatch at most every 5 ms,
+    // The pumps come after every entry, file and link. They dispatch at most every 5 ms,
     // so that a walk over a million entries does not spend its time asking an empty
-    // queue. A person cannot tell.
+    // queue, and less often when dispatching takes long (laying out a list of many
+    // names), so that the window's answers take about a tenth of the run at most. A
+    // person cannot tell.
     void pump(void (Desktop::*dispatch)());
 
     Ui::TForm1& ui_;
     Desktop& desktop_;
     const CodePage& cp_;
     QElapsedTimer sinceDispatch_;
-    QStringList listedNames_;
+    qint64 pauseNs_ = 0;
+    QStringList namesToShow_;
+    NameListModel listBoxNames_;
 };
 
 } // namespace yoriyori

@@ -38,6 +38,7 @@ TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
 {
     ui->setupUi(this);
     fitDesignedFont(*this);
+    ui->lbxFile->setModel(host_.listBoxModel());
     ui->lbxFile->setItemDelegate(new FixedRowDelegate(kFileListItemHeight, ui->lbxFile));
     ui->DirectoryListBox1->setEnvironment(environment_);
     ui->DriveComboBox1->setDirList(ui->DirectoryListBox1);
@@ -71,7 +72,7 @@ void TForm1::bbtStratClick()
         return;
     }
     const RunScope run(*this);
-    ui->lbxFile->clear();
+    host_.runBegins();
     ui->StatusBar1->showMessage(QStringLiteral("がんばって働いています。まっててね。"));
     // The host shows the run as it goes: the second status text, the listed names,
     // the messages and the Show-list pair.
@@ -83,7 +84,6 @@ void TForm1::bbtStratClick()
 TForm1::RunScope::RunScope(TForm1& form) : form_(form)
 {
     form_.running_ = true;
-    form_.host_.runBegins();
     form_.ui->bbtStrat->setEnabled(false);
     form_.ui->G2->setEnabled(false);
     form_.host_.setShowListEnabled(false);
