@@ -4,19 +4,9 @@
 #include "QtText.h"
 #include "ui_MainForm.h"
 
-#include <algorithm>
+#include <QElapsedTimer>
 
 namespace yoriyori {
-
-namespace {
-
-// A dispatch every 5 ms at most, every 100 ms at least; in between, the pause after a
-// dispatch is nine times as long as the dispatch took.
-constexpr qint64 kShortestPauseNs = 5'000'000;
-constexpr qint64 kLongestPauseNs = 100'000'000;
-constexpr qint64 kPausePerDispatch = 9;
-
-} // namespace
 
 FormEngineHost::FormEngineHost(Ui::TForm1& ui, Desktop& desktop, const CodePage& cp)
     : ui_(ui), desktop_(desktop), cp_(cp)
@@ -44,13 +34,12 @@ void FormEngineHost::processMessagesWithoutInput() { pump(&Desktop::processMessa
 
 void FormEngineHost::pump(void (Desktop::*dispatch)())
 {
-    if (sinceDispatch_.isValid() && sinceDispatch_.nsecsElapsed() < pauseNs_) return;
+    if (!pacing_.due()) return;
     QElapsedTimer dispatching;
     dispatching.start();
     showListedNames();
     (desktop_.*dispatch)();
-    pauseNs_ = std::clamp(kPausePerDispatch * dispatching.nsecsElapsed(), kShortestPauseNs, kLongestPauseNs);
-    sinceDispatch_.start();
+    pacing_.dispatched(dispatching.nsecsElapsed());
 }
 
 // The window's progress is its status text alone.
@@ -87,7 +76,7 @@ void FormEngineHost::setShowListEnabled(bool enabled)
 
 void FormEngineHost::runBegins()
 {
-    sinceDispatch_.invalidate();
+    pacing_.restart();
     // Also the names left by a run that an error ended early.
     namesToShow_.clear();
     listBoxNames_.clear();

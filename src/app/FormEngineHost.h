@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CodePage.h"
+#include "DispatchPacing.h"
 #include "EngineHost.h"
 #include "NameListModel.h"
 
-#include <QElapsedTimer>
 #include <QStringList>
 
 namespace Ui {
@@ -45,22 +45,17 @@ public:
     // A run starts: the file list box is emptied, and the run's first pump dispatches
     // at once.
     void runBegins();
-    // Puts the names listed since the last batch into the file list box.
-    void showListedNames();
 
 private:
-    // The pumps come after every entry, file and link. They dispatch at most every 5 ms,
-    // so that a walk over a million entries does not spend its time asking an empty
-    // queue, and less often when dispatching takes long (laying out a list of many
-    // names), so that the window's answers take about a tenth of the run at most. A
-    // person cannot tell.
+    // Puts the names listed since the last batch into the file list box.
+    void showListedNames();
+    // Shows the names listed so far and dispatches, when a dispatch is due.
     void pump(void (Desktop::*dispatch)());
 
     Ui::TForm1& ui_;
     Desktop& desktop_;
     const CodePage& cp_;
-    QElapsedTimer sinceDispatch_;
-    qint64 pauseNs_ = 0;
+    DispatchPacing pacing_;
     QStringList namesToShow_;
     NameListModel listBoxNames_;
 };
