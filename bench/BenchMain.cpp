@@ -1,6 +1,6 @@
 // linkpage-bench: the engine's speed on generated trees, beside a plain readdir walk,
-// find, fd, tree -H and a grep pipeline, and behind a delay as of a network share, in
-// one run.
+// find, fd, tree -H and a grep pipeline, behind a delay as of a network share and on
+// two cores; the CPU time its workers cost; and the window's whole run; in one run.
 #include "FileCollector.h"
 #include "LatencyEnvironment.h"
 #include "LinkPageRun.h"
@@ -14,8 +14,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <filesystem>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,8 +34,34 @@ constexpr int kRepeats = 5;
 // The runs behind a delay are slow and wander little.
 constexpr int kLatencyRepeats = 3;
 constexpr std::chrono::microseconds kLatency(200);
+// The read-ahead workers the engine takes on a machine of two cores: one fewer than the
+// cores. The bench limits its child to two cores but cannot make the engine see only
+// those.
+constexpr unsigned kWorkersOnTwoCores = 1;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The CPU time of this process so far, of all its threads, user and system.
+double cpuSecondsOfThisProcess()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Limits this process, and the threads it starts later, to the first two of its cores.
+void runOnTwoCores()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) std::perror("sched_getaffinity");
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &two);
+    if (::sched_setaffinity(0, sizeof two, &two) != 0) std::perror("sched_setaffinity");
+}
 
 // The physical floor: every directory read once, no name looked at.
 std::size_t readdirWalk(const std::string& dir)
@@ -66,16 +94,23 @@ double peakMiBOfThisProcess()
     return kib / 1024.0;
 }
 
-// Runs one measured step in this process and prints its wall time in seconds. Every
-// step reads ahead as the window's run does, except "latency-serial", the same run as
-// "latency" with nothing read ahead.
-int childMain(const std::string& mode, const std::string& tree, const std::string& out)
+// Runs one measured step in this process and prints its wall time in seconds, its peak
+// memory and its CPU time. Every step reads ahead as the window's run does, except the
+// "-serial" ones, the same runs with nothing read ahead. A step ending in "@2" runs on
+// two cores with the workers the engine takes there.
+int childMain(std::string mode, const std::string& tree, const std::string& out)
 {
     EngineEnvironment env = EngineEnvironment::native();
+    if (mode.ends_with("@2")) {
+        mode.resize(mode.size() - 2);
+        runOnTwoCores();
+        env.readAheadWorkers = kWorkersOnTwoCores;
+    }
     const bool delayed = mode.starts_with("latency");
     if (delayed) bench::addLatency(env, kLatency);
-    if (mode == "latency-serial") env.readAheadWorkers = 0;
-    QuietHost host(mode == "titles" || delayed);
+    if (mode.ends_with("-serial")) env.readAheadWorkers = 0;
+    QuietHost host(mode.starts_with("titles") || delayed);
+    const double cpuAtStart = cpuSecondsOfThisProcess();
     const auto start = Clock::now();
     if (mode == "floor") {
         readdirWalk(tree + "/");
@@ -87,13 +122,15 @@ int childMain(const std::string& mode, const std::string& tree, const std::strin
     } else {
         runLinkPage(host, env, tree, out + "/");
     }
-    std::printf("%.6f %.1f\n", secondsSince(start), peakMiBOfThisProcess());
+    const double seconds = secondsSince(start);
+    std::printf("%.6f %.1f %.6f\n", seconds, peakMiBOfThisProcess(), cpuSecondsOfThisProcess() - cpuAtStart);
     return 0;
 }
 
 struct Sample {
     double seconds = 0;
     double peakMiB = 0;
+    double cpuSeconds = 0;
 };
 
 struct Spawned {
@@ -136,14 +173,21 @@ Spawned spawnAndWait(std::vector<std::string> args, const std::string& extraEnv 
     return spawned;
 }
 
-// The median of repeats runs after one warm-up; the peak memory is the largest seen.
+// The median of repeats runs after one warm-up, of the wall time and of the CPU time
+// each; the peak memory is the largest seen.
 template <typename Run> Sample median(Run run, int repeats = kRepeats)
 {
     run();
     std::vector<Sample> samples;
     for (int i = 0; i < repeats; ++i) samples.push_back(run());
-    std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.seconds < b.seconds; });
-    Sample m = samples[static_cast<std::size_t>(repeats / 2)];
+    const auto middle = samples.begin() + repeats / 2;
+    std::nth_element(samples.begin(), middle, samples.end(),
+                     [](const Sample& a, const Sample& b) { return a.cpuSeconds < b.cpuSeconds; });
+    const double cpuSeconds = middle->cpuSeconds;
+    std::nth_element(samples.begin(), middle, samples.end(),
+                     [](const Sample& a, const Sample& b) { return a.seconds < b.seconds; });
+    Sample m = *middle;
+    m.cpuSeconds = cpuSeconds;
     for (const Sample& s : samples) m.peakMiB = std::max(m.peakMiB, s.peakMiB);
     return m;
 }
@@ -151,11 +195,15 @@ template <typename Run> Sample median(Run run, int repeats = kRepeats)
 struct SizeResult {
     std::size_t entries = 0;
     std::size_t files = 0;
-    Sample floor, collect, find, fd, page, tree, titles, grep, latencySerial, latency;
+    Sample floor, collect, find, fd, page, tree, titles, grep, latencySerial, latency, window, titlesSerial, floorOnTwo,
+        collectOnTwo;
     double pageMiB = 0;
 };
 
 std::string self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+// A program built beside this one.
+std::string sibling(const char* name) { return (std::filesystem::path(self()).parent_path() / name).string(); }
 
 Sample shell(const std::string& command) { return {spawnAndWait({"/bin/sh", "-c", command}).seconds, 0}; }
 
@@ -174,9 +222,11 @@ SizeResult measure(const std::string& work, const std::string& name, const bench
         return median(
             [&] {
                 const Spawned run = spawnAndWait({self(), "--child", mode, tree, out});
-                char* rest = nullptr;
-                const double seconds = std::strtod(run.output.c_str(), &rest);
-                return Sample {seconds, std::strtod(rest, nullptr)};
+                char* peak = nullptr;
+                char* cpu = nullptr;
+                const double seconds = std::strtod(run.output.c_str(), &peak);
+                const double peakMiB = std::strtod(peak, &cpu);
+                return Sample {seconds, peakMiB, std::strtod(cpu, nullptr)};
             },
             repeats);
     };
@@ -188,10 +238,18 @@ SizeResult measure(const std::string& work, const std::string& name, const bench
     r.pageMiB = static_cast<double>(std::filesystem::file_size(out + "/list.html")) / (1 << 20);
     r.latencySerial = engine("latency-serial", kLatencyRepeats);
     r.latency = engine("latency", kLatencyRepeats);
+    r.titlesSerial = engine("titles-serial");
+    r.floorOnTwo = engine("floor@2");
+    r.collectOnTwo = engine("collect@2");
+    // The window times its run itself, from the Generate click to the filled list.
+    r.window = median([&] {
+        const Spawned run = spawnAndWait({sibling("linkpage-window-bench"), tree, out}, "QT_QPA_PLATFORM=offscreen");
+        return Sample {std::strtod(run.output.c_str(), nullptr), 0, 0};
+    });
     const std::string q = "'" + tree + "'";
     r.find = median([&] { return shell("find " + q + " -iname '*.htm*' -o -iname '*.cgi*' >/dev/null"); });
     // Hidden files and ignore files count as for find; fd walks with a thread per core.
-    r.fd = median([&] { return shell("fdfind -u -i -g '*.{htm*,cgi*}' . " + q + " >/dev/null"); });
+    r.fd = median([&] { return shell("fdfind -u -i -g '*.{htm*,cgi*}' " + q + " >/dev/null"); });
     r.tree = median([&] {
         return shell("cd '" + out + "' && tree -H . -P '*.htm*|*.cgi*' --matchdirs -o tree.html " + q + " >/dev/null");
     });
@@ -202,11 +260,11 @@ SizeResult measure(const std::string& work, const std::string& name, const bench
     return r;
 }
 
-void printRow(const char* what, const Sample& small, const Sample& large)
+void printRow(const char* what, const Sample& small, const Sample& large, double Sample::*time = &Sample::seconds)
 {
     char peak[16] = "-";
     if (large.peakMiB > 0) std::snprintf(peak, sizeof peak, "%.1f", large.peakMiB);
-    std::printf("| %-34s | %10.1f | %10.1f | %8s |\n", what, small.seconds * 1000, large.seconds * 1000, peak);
+    std::printf("| %-34s | %10.1f | %10.1f | %8s |\n", what, small.*time * 1000, large.*time * 1000, peak);
 }
 
 } // namespace
@@ -224,10 +282,7 @@ int main(int argc, char** argv)
 
     const SizeResult small = measure(work, "small", {20000, 0});
     const SizeResult large = measure(work, "large", {200000, 20});
-    std::string pump = spawnAndWait({(std::filesystem::path(self()).parent_path() / "linkpage-pump-bench").string(),
-                                     work + "/large"},
-                                    "QT_QPA_PLATFORM=offscreen")
-                           .output;
+    std::string pump = spawnAndWait({sibling("linkpage-pump-bench"), work + "/large"}, "QT_QPA_PLATFORM=offscreen").output;
     while (!pump.empty() && pump.back() == '\n') pump.pop_back();
     pump = pump.substr(pump.rfind('\n') + 1);
 
@@ -244,16 +299,23 @@ int main(int argc, char** argv)
     printRow("find | xargs grep title", small.grep, large.grep);
     printRow("titles, 0.2 ms latency, serial", small.latencySerial, large.latencySerial);
     printRow("titles, 0.2 ms latency, read ahead", small.latency, large.latency);
+    printRow("window: Generate to page, titles", small.window, large.window);
+    printRow("CPU: page with titles, read ahead", small.titles, large.titles, &Sample::cpuSeconds);
+    printRow("CPU: page with titles, no workers", small.titlesSerial, large.titlesSerial, &Sample::cpuSeconds);
+    printRow("two cores: readdir walk (floor)", small.floorOnTwo, large.floorOnTwo);
+    printRow("two cores: collection", small.collectOnTwo, large.collectOnTwo);
     const double perEntrySmall = small.collect.seconds / static_cast<double>(small.entries) * 1e9;
     const double perEntryLarge = large.collect.seconds / static_cast<double>(large.entries) * 1e9;
     std::printf("\nentries: %zu and %zu; collection per entry: %.0f ns and %.0f ns; page: %.1f MiB\n", small.entries,
                 large.entries, perEntrySmall, perEntryLarge, large.pageMiB);
     std::printf("ratios: collect/floor=%.2f collect/find=%.2f collect/fd=%.2f page/tree=%.2f titles/grep=%.2f "
-                "latency=%.2f growth=%.2f peakMiB=%.1f pump=%s\n",
+                "latency=%.2f window=%.2f cpu=%.2f growth=%.2f peakMiB=%.1f pump=%s collect/floor@2=%.2f\n",
                 large.collect.seconds / large.floor.seconds, large.collect.seconds / large.find.seconds,
                 large.collect.seconds / large.fd.seconds, large.page.seconds / large.tree.seconds,
                 large.titles.seconds / large.grep.seconds, large.latency.seconds / large.latencySerial.seconds,
-                perEntryLarge / perEntrySmall, large.titles.peakMiB, pump.empty() ? "n/a" : pump.c_str());
+                large.window.seconds / large.titles.seconds, large.titles.cpuSeconds / large.titlesSerial.cpuSeconds,
+                perEntryLarge / perEntrySmall, large.titles.peakMiB, pump.empty() ? "n/a" : pump.c_str(),
+                large.collectOnTwo.seconds / large.floorOnTwo.seconds);
     if (!keep) std::filesystem::remove_all(work);
     return 0;
 }

@@ -1,5 +1,6 @@
 // linkpage-pump-bench TREE: what the real window pump adds to a collection. Prints
 // the median times and, last, the ratio with the pump over without.
+#include "DispatchPacing.h"
 #include "FileCollector.h"
 #include "MainFormUt.h"
 #include "QuietHost.h"
@@ -7,6 +8,7 @@
 #include "ReadAhead.h"
 #include "YoriyoriApplication.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -46,12 +48,22 @@ int main(int argc, char** argv)
     form.show();
     QApplication::processEvents();
 
-    // The walk as the window makes it: every pump lets the shown window handle its events.
+    // The walk as the window makes it: the pumps let the shown window handle its events
+    // at the window's pace.
     struct PumpingHost : QuietHost {
         explicit PumpingHost(Desktop& desktop) : desktop_(desktop) {}
-        void processMessages() override { desktop_.processMessages(); }
-        void processMessagesWithoutInput() override { desktop_.processMessagesWithoutInput(); }
+        void processMessages() override { pump(&Desktop::processMessages); }
+        void processMessagesWithoutInput() override { pump(&Desktop::processMessagesWithoutInput); }
+        void pump(void (Desktop::*dispatch)())
+        {
+            if (!pacing_.due()) return;
+            QElapsedTimer dispatching;
+            dispatching.start();
+            (desktop_.*dispatch)();
+            pacing_.dispatched(dispatching.nsecsElapsed());
+        }
         Desktop& desktop_;
+        DispatchPacing pacing_;
     };
     EngineEnvironment env = EngineEnvironment::native();
     QuietHost quiet;

@@ -7,5 +7,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target linkpage-bench linkpage-pump-bench
+cmake --build build --target linkpage-bench linkpage-pump-bench linkpage-window-bench
 build/bench/linkpage-bench "$@"

@@ -2,6 +2,7 @@
 
 #include "CurrentFolder.h"
 #include "DirectoryPath.h"
+#include "FixedRowDelegate.h"
 #include "FolderChain.h"
 #include "QtText.h"
 #include "ShownName.h"
@@ -11,22 +12,22 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QStyle>
-#include <QStyledItemDelegate>
 
 namespace yoriyori {
 
 namespace {
 
 constexpr int kIndentPerLevel = 8;
+constexpr int kDesignedItemHeight = 16;
 
-class IndentingDelegate : public QStyledItemDelegate {
+class IndentingDelegate : public FixedRowDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit IndentingDelegate(QListView* list) : FixedRowDelegate(kDesignedItemHeight, list) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem indented(option);
         indented.rect.adjust(index.data(DirectoryListBox::DepthRole).toInt() * kIndentPerLevel, 0, 0, 0);
-        QStyledItemDelegate::paint(painter, indented, index);
+        FixedRowDelegate::paint(painter, indented, index);
     }
 };
 

@@ -4,6 +4,8 @@
 #include "QtText.h"
 #include "ui_MainForm.h"
 
+#include <QElapsedTimer>
+
 namespace yoriyori {
 
 FormEngineHost::FormEngineHost(Ui::TForm1& ui, Desktop& desktop, const CodePage& cp)
@@ -26,9 +28,19 @@ bool FormEngineHost::titlesWanted() { return ui_.cbTitle->isChecked(); }
 
 std::string FormEngineHost::outputName() { return toCodePage(cp_, ui_.edFile->text()); }
 
-void FormEngineHost::processMessages() { desktop_.processMessages(); }
+void FormEngineHost::processMessages() { pump(&Desktop::processMessages); }
 
-void FormEngineHost::processMessagesWithoutInput() { desktop_.processMessagesWithoutInput(); }
+void FormEngineHost::processMessagesWithoutInput() { pump(&Desktop::processMessagesWithoutInput); }
+
+void FormEngineHost::pump(void (Desktop::*dispatch)())
+{
+    if (!pacing_.due()) return;
+    QElapsedTimer dispatching;
+    dispatching.start();
+    showListedNames();
+    (desktop_.*dispatch)();
+    pacing_.dispatched(dispatching.nsecsElapsed());
+}
 
 // The window's progress is its status text alone.
 void FormEngineHost::folderWalked(const WalkCounts&) {}
@@ -38,17 +50,23 @@ void FormEngineHost::folderUnlisted(const std::string&, const ListingFailure&) {
 
 void FormEngineHost::pageWritingBegins() { ui_.StatusBar1->showMessage(QStringLiteral("まだまだ働いています。まっててね。")); }
 
-void FormEngineHost::fileListed(const std::string& name) { ui_.lbxFile->addItem(toQString(cp_, name)); }
+void FormEngineHost::fileListed(const std::string& name) { namesToShow_.append(toQString(cp_, name)); }
 
 void FormEngineHost::titleUnreadable(const std::string&, const std::string&)
 {
+    showListedNames();
     desktop_.showMessage("ファイルを開くことができませんでした。");
 }
 
-void FormEngineHost::pageSaved(const std::string&) { setShowListEnabled(true); }
+void FormEngineHost::pageSaved(const std::string&)
+{
+    showListedNames();
+    setShowListEnabled(true);
+}
 
 void FormEngineHost::pageNotSaved(const std::string&, const std::string&)
 {
+    showListedNames();
     desktop_.showMessage("ファイルのセーブができませんでした。");
     setShowListEnabled(false);
 }
@@ -57,6 +75,21 @@ void FormEngineHost::setShowListEnabled(bool enabled)
 {
     ui_.B1->setEnabled(enabled);
     ui_.bbtBrows->setEnabled(ui_.B1->isEnabled());
+}
+
+void FormEngineHost::runBegins()
+{
+    pacing_.restart();
+    // Also the names left by a run that an error ended early.
+    namesToShow_.clear();
+    listBoxNames_.clear();
+}
+
+void FormEngineHost::showListedNames()
+{
+    if (namesToShow_.isEmpty()) return;
+    listBoxNames_.append(namesToShow_);
+    namesToShow_.clear();
 }
 
 } // namespace yoriyori

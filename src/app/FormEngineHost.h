@@ -1,7 +1,11 @@
 #pragma once
 
 #include "CodePage.h"
+#include "DispatchPacing.h"
 #include "EngineHost.h"
+#include "NameListModel.h"
+
+#include <QStringList>
 
 namespace Ui {
 class TForm1;
@@ -13,7 +17,9 @@ class Desktop;
 
 // The main window as a run's host: the run's questions are answered from the kind
 // and title boxes and the output name, and what it tells is shown in the status bar,
-// the file list box, the Show-list pair and the plain message box.
+// the file list box, the Show-list pair and the plain message box. The listed names go
+// into the list box in batches, each just before anything can show the list: a pump that
+// dispatches, a message box, the saved or unsaved page at the end of the run.
 class FormEngineHost : public EngineHost {
 public:
     FormEngineHost(Ui::TForm1& ui, Desktop& desktop, const CodePage& cp);
@@ -34,10 +40,25 @@ public:
     // The Show-list pair: the button takes the state of the menu item.
     void setShowListEnabled(bool enabled);
 
+    // What the file list box shows.
+    QAbstractItemModel* listBoxModel() { return &listBoxNames_; }
+
+    // A run starts: the file list box is emptied, and the run's first pump dispatches
+    // at once.
+    void runBegins();
+
 private:
+    // Puts the names listed since the last batch into the file list box.
+    void showListedNames();
+    // Shows the names listed so far and dispatches, when a dispatch is due.
+    void pump(void (Desktop::*dispatch)());
+
     Ui::TForm1& ui_;
     Desktop& desktop_;
     const CodePage& cp_;
+    DispatchPacing pacing_;
+    QStringList namesToShow_;
+    NameListModel listBoxNames_;
 };
 
 } // namespace yoriyori

@@ -4,6 +4,7 @@
 #include "DesignedMetrics.h"
 #include "Desktop.h"
 #include "DirectoryPath.h"
+#include "FixedRowDelegate.h"
 #include "HelpFileLocation.h"
 #include "LinkPageRun.h"
 #include "VerUt.h"
@@ -23,6 +24,7 @@ namespace {
 // client area below the menu bar, the status bar included.
 constexpr QPoint kDesignPosition(272, 111);
 constexpr int kDesignClientHeight = 325;
+constexpr int kFileListItemHeight = 12;
 
 constexpr const char* kNotCarriedOut = "実行できませんでした。";
 
@@ -46,6 +48,8 @@ TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
 {
     ui->setupUi(this);
     fitDesignedFont(*this);
+    ui->lbxFile->setModel(host_.listBoxModel());
+    ui->lbxFile->setItemDelegate(new FixedRowDelegate(kFileListItemHeight, ui->lbxFile));
     ui->DirectoryListBox1->setEnvironment(environment_);
     ui->DriveComboBox1->setDirList(ui->DirectoryListBox1);
     ui->G1->installEventFilter(this);
@@ -78,7 +82,7 @@ void TForm1::bbtStratClick()
         return;
     }
     const RunScope run(*this);
-    ui->lbxFile->clear();
+    host_.runBegins();
     ui->StatusBar1->showMessage(QStringLiteral("がんばって働いています。まっててね。"));
     // The host shows the run as it goes: the second status text, the listed names,
     // the messages and the Show-list pair.

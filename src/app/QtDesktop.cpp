@@ -17,8 +17,6 @@ namespace yoriyori {
 
 namespace {
 
-constexpr qint64 kDispatchIntervalMs = 5;
-
 // An existing file (not a folder) whose name ends in ".hlp", in any case.
 bool isHelpFile(const std::string& name)
 {
@@ -49,16 +47,9 @@ void QtDesktop::beep()
 #endif
 }
 
-void QtDesktop::processMessages() { dispatch(QEventLoop::AllEvents); }
+void QtDesktop::processMessages() { QApplication::processEvents(); }
 
-void QtDesktop::processMessagesWithoutInput() { dispatch(QEventLoop::ExcludeUserInputEvents); }
-
-void QtDesktop::dispatch(QEventLoop::ProcessEventsFlags flags)
-{
-    if (sinceDispatch_.isValid() && sinceDispatch_.elapsed() < kDispatchIntervalMs) return;
-    QApplication::processEvents(flags);
-    sinceDispatch_.start();
-}
+void QtDesktop::processMessagesWithoutInput() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 bool QtDesktop::open(const std::string& name)
 {

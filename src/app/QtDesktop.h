@@ -2,8 +2,6 @@
 
 #include "Desktop.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QString>
 #include <set>
 #include <string>
@@ -18,10 +16,7 @@ public:
     void showMessage(const std::string& text) override;
     void showException(const std::string& message) override;
     void beep() override;
-    // Skips the dispatch when it ran less than 5 ms ago, so that a walk over a million
-    // entries does not spend its time asking an empty queue; a person cannot tell.
     void processMessages() override;
-    // The same cadence, with user input held back.
     void processMessagesWithoutInput() override;
     // A help file goes to the tool's own help viewer, anything else to the system's
     // default program, with the window answering while the outcome is awaited. A
@@ -31,10 +26,7 @@ public:
     void showHelp(const std::string& helpFile) override;
 
 private:
-    void dispatch(QEventLoop::ProcessEventsFlags flags);
-
     QString title_;
-    QElapsedTimer sinceDispatch_;
     std::set<std::string> awaited_;
 };
 

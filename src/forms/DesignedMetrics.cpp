@@ -12,6 +12,7 @@ constexpr qreal kStandInSpacingPercent = 90;
 const QString kDesignedFamily = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kDesignedEnglishFamily = QStringLiteral("MS PGothic");
 constexpr int kCheckBoxLabelSpacing = 3;
+constexpr int kDesignedTextHeight = 12;
 
 } // namespace
 
@@ -27,6 +28,11 @@ void fitDesignedFont(QWidget& form)
     if (shown == kDesignedFamily || shown == kDesignedEnglishFamily) return;
     font.setLetterSpacing(QFont::PercentageSpacing, kStandInSpacingPercent);
     form.setFont(font);
+}
+
+int designedPixels(const QWidget& widget, int pixels)
+{
+    return (pixels * QFontInfo(widget.font()).pixelSize() + kDesignedTextHeight / 2) / kDesignedTextHeight;
 }
 
 int DesignedMetricsStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

@@ -16,6 +16,11 @@ void substituteDesignedFont();
 // fit their boxes.
 void fitDesignedFont(QWidget& form);
 
+// A length of the forms' design, given in pixels at the designed font (12 pixels high),
+// for the font that widget shows: the designed lengths grow and shrink with the text, as
+// the forms do on a screen of more or fewer pixels per inch.
+int designedPixels(const QWidget& widget, int pixels);
+
 // The desktop's own style with the small gap between a check box and its caption
 // that the designed sizes count on.
 class DesignedMetricsStyle : public QProxyStyle {

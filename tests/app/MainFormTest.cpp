@@ -3,9 +3,11 @@
 #include "StartedForm.h"
 #include "YoriyoriApplication.h"
 
+#include <QFontInfo>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QtGui/qpa/qwindowsysteminterface.h>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -30,6 +32,9 @@ private slots:
     void nameInTheLocalesCharsetIsShownAsItsText();
     void exitDuringARunSavesThePageThenEnds();
     void windowPaintsWhileThePageIsWrittenAndHandlesInputAfterwards();
+    void eachPaintOfTheFileListShowsTheNamesWrittenSoFar();
+    void listRowsHaveTheDesignedItemHeightsScaledWithTheFont_data();
+    void listRowsHaveTheDesignedItemHeightsScaledWithTheFont();
     void chosenFolderGetsOneTrailingSeparator();
     void escapedExceptionIsShownAndTheProgramGoesOn();
 };
@@ -340,6 +345,104 @@ void MainFormTest::windowPaintsWhileThePageIsWrittenAndHandlesInputAfterwards()
 
     // The click made during the run is handled once the window is back in its loop.
     QTRY_VERIFY(mid->isChecked());
+}
+
+void MainFormTest::eachPaintOfTheFileListShowsTheNamesWrittenSoFar()
+{
+    constexpr int kPages = 6;
+    int titlesRead = 0;
+    Started s(
+        [](test::TempTree& tree) {
+            for (int i = 0; i < kPages; ++i) tree.file("site/p" + std::to_string(i) + ".htm", "<title>t</title>");
+        },
+        [&](EngineEnvironment& env) {
+            // Titles read on the window's thread, each slower than the pump's pause, so
+            // that every link is followed by a dispatch that paints.
+            env.readAheadWorkers = 0;
+            env.readFile = [&, read = env.readFile](const std::string& path, const EnoughRead& enough) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(12));
+                ++titlesRead;
+                return read(path, enough);
+            };
+        });
+    s.open(s.tree.path("site"));
+    s.box("cbTitle")->setChecked(true);
+    s.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
+
+    // The rows the list shows at each of its paints, and the links written by then: the
+    // writer lists a name as soon as it has read that file's title.
+    struct Painted {
+        int rows;
+        int written;
+    };
+    std::vector<Painted> painted;
+    struct ListPaints : QObject {
+        std::function<void()> onPaint;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) onPaint();
+            return false;
+        }
+    } paints;
+    paints.onPaint = [&] { painted.push_back({s.lbxFile()->model()->rowCount(), titlesRead}); };
+    s.lbxFile()->viewport()->installEventFilter(&paints);
+
+    s.generate();
+    s.lbxFile()->viewport()->removeEventFilter(&paints);
+    QVERIFY(std::count_if(painted.begin(), painted.end(), [](const Painted& p) { return p.written > 0; }) >= kPages / 2);
+    for (const Painted& p : painted) QCOMPARE(p.rows, p.written);
+    QCOMPARE(s.listedNames(), QStringList({"p0.htm", "p1.htm", "p2.htm", "p3.htm", "p4.htm", "p5.htm"}));
+}
+
+void MainFormTest::listRowsHaveTheDesignedItemHeightsScaledWithTheFont_data()
+{
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<int>("fileRow");
+    QTest::addColumn<int>("folderRow");
+    // 0: the window's own font, the designed face 12 pixels high.
+    QTest::newRow("designed font") << 0 << 12 << 16;
+    QTest::newRow("font of 18 pixels") << 18 << 18 << 24;
+    QTest::newRow("font of 24 pixels") << 24 << 24 << 32;
+}
+
+void MainFormTest::listRowsHaveTheDesignedItemHeightsScaledWithTheFont()
+{
+    QFETCH(int, fontPixels);
+    QFETCH(int, fileRow);
+    QFETCH(int, folderRow);
+    Started s([](test::TempTree& tree) {
+        tree.file("site/a.htm");
+        tree.file("site/b.htm");
+        tree.file("site/sub/c.htm");
+        tree.folder("site/sub/deeper");
+    });
+    if (fontPixels > 0) {
+        QFont font = s.form->font();
+        font.setPixelSize(fontPixels);
+        s.form->setFont(font);
+    } else {
+        QCOMPARE(QFontInfo(s.lbxFile()->font()).pixelSize(), 12);
+    }
+    s.open(s.tree.path("site/sub"));
+    s.open(s.tree.path("site"));
+    s.generate();
+    QCOMPARE(s.listedNames().size(), 3);
+
+    // Each row as high as designed, and the next one right below it.
+    const QAbstractItemModel* names = s.lbxFile()->model();
+    for (int row = 0; row < names->rowCount(); ++row) {
+        const QRect rect = s.lbxFile()->visualRect(names->index(row, 0));
+        QCOMPARE(rect.height(), fileRow);
+        QCOMPARE(rect.top(), s.lbxFile()->visualRect(names->index(0, 0)).top() + row * fileRow);
+    }
+    DirectoryListBox* folders = s.dirList();
+    QVERIFY(folders->count() >= 3);
+    for (int row = 0; row < folders->count(); ++row) {
+        const QRect rect = folders->visualItemRect(folders->item(row));
+        QCOMPARE(rect.height(), folderRow);
+        QCOMPARE(rect.top(), folders->visualItemRect(folders->item(0)).top() + row * folderRow);
+    }
 }
 
 void MainFormTest::chosenFolderGetsOneTrailingSeparator()

@@ -10,7 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -86,7 +86,7 @@ struct Started {
     QAction* action(const char* name) const { return get<QAction>(name); }
     QCheckBox* box(const char* name) const { return get<QCheckBox>(name); }
     QLineEdit* edFile() const { return get<QLineEdit>("edFile"); }
-    QListWidget* lbxFile() const { return get<QListWidget>("lbxFile"); }
+    QListView* lbxFile() const { return get<QListView>("lbxFile"); }
     QString status() const { return get<QStatusBar>("StatusBar1")->currentMessage(); }
     DirectoryListBox* dirList() const { return get<DirectoryListBox>("DirectoryListBox1"); }
 
@@ -98,7 +98,8 @@ struct Started {
     QStringList listedNames() const
     {
         QStringList names;
-        for (int i = 0; i < lbxFile()->count(); ++i) names << lbxFile()->item(i)->text();
+        const QAbstractItemModel* shown = lbxFile()->model();
+        for (int row = 0; row < shown->rowCount(); ++row) names << shown->index(row, 0).data().toString();
         return names;
     }
     bool showListEnabled() const
