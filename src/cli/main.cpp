@@ -1,5 +1,6 @@
 // yoriyori-page: the link page from the command line, for scripts and for machines
 // without a display. The page is the one the window writes for the same choices.
+#include "CommandLine.h"
 #include "CommandLineHost.h"
 #include "CurrentFolder.h"
 #include "DirectoryPath.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_ALL, "");
     const CodePage cp = CodePage::active();
     try {
-        const PageArguments arguments = parsePageArguments(std::vector<std::string>(argv + 1, argv + argc));
+        const PageArguments arguments = parsePageArguments(commandLineArguments(argc, argv));
         if (arguments.error) return usageError(cp, *arguments.error);
         switch (arguments.action) {
         case PageArguments::Action::ShowHelp: writeBytes(stdout, encodeText(cp, pageUsageText())); return kSaved;

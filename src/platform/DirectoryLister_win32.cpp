@@ -1,5 +1,7 @@
 #include "DirectoryLister.h"
 
+#include "WidePath_win32.h"
+
 #include <windows.h>
 
 namespace yoriyori {
@@ -10,7 +12,7 @@ namespace {
 // link is followed to its target), or nothing when the system gives none.
 std::optional<DirectoryIdentity> identityOf(const std::string& directoryPath)
 {
-    const HANDLE folder = CreateFileA(directoryPath.c_str(), FILE_READ_ATTRIBUTES,
+    const HANDLE folder = CreateFileW(widePath(directoryPath).c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (folder == INVALID_HANDLE_VALUE) return std::nullopt;
@@ -26,18 +28,16 @@ std::optional<DirectoryIdentity> identityOf(const std::string& directoryPath)
 
 std::optional<DirectoryListing> NativeDirectoryLister::list(const std::string& directoryPath)
 {
-    // The search text is limited to MAX_PATH; a longer one fails and ends the descent.
-    const std::string pattern = directoryPath + "*.*";
-    if (pattern.size() >= MAX_PATH) return std::nullopt;
-    WIN32_FIND_DATAA data {};
-    const HANDLE find = FindFirstFileA(pattern.c_str(), &data);
+    // The wide search lists every name, whatever its characters, at any depth.
+    WIN32_FIND_DATAW data {};
+    const HANDLE find = FindFirstFileW(widePath(directoryPath + "*.*").c_str(), &data);
     if (find == INVALID_HANDLE_VALUE) return std::nullopt;
 
     DirectoryListing listing;
     listing.identity = identityOf(directoryPath);
     do {
-        listing.entries.push_back({data.cFileName, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
-    } while (FindNextFileA(find, &data));
+        listing.entries.push_back({narrowName(data.cFileName), (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+    } while (FindNextFileW(find, &data));
     FindClose(find);
     return listing;
 }

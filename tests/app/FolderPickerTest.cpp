@@ -191,15 +191,17 @@ void FolderPickerTest::drivesRememberTheirFoldersAndMoveTheCurrentFolder()
     QVERIFY(list.setDirectory(tree.path("one-more")));
     QCOMPARE(box.currentIndex(), 0);
 
-    // The drive that is shown changes nothing; a drive that cannot be entered leaves
-    // the box on the drive that is shown.
+    // The drive that is shown changes nothing; a drive that cannot be entered gives the
+    // system's reason to the default error display.
     QVERIFY(list.setDirectory(twoDeep));
     QVERIFY(moveCurrentFolder(one));
     emit box.activated(2);
     QCOMPARE(currentFolder(), one);
-    emit box.activated(3);
-    QCOMPARE(list.Directory(), twoDeep);
-    QCOMPARE(box.currentIndex(), 2);
+    // The list and the box then show the folder that is really current.
+    QVERIFY_THROWS_EXCEPTION(FolderError, emit box.activated(3));
+    QCOMPARE(list.Directory(), one);
+    QCOMPARE(currentFolder(), one);
+    QCOMPARE(box.currentIndex(), 1);
 }
 
 std::unique_ptr<QObject> makeFolderPickerTest() { return std::make_unique<FolderPickerTest>(); }
