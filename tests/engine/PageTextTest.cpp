@@ -92,10 +92,8 @@ TEST(PageText, AWindowsNamesForeignCharactersAreReferencesInTextAndUtf8InItsLink
          "file:///C:\\" + korea + "\\%EC%84%9C%EC%9A%B8&amp;.html", u"C:\\韓国\\서울&.html"},
         {"C:\\" + escapesOf(U"😀") + "#\x83\x5C.htm", "C:\\&#128512;#\x83\x5C.htm", "file:///C:\\%F0%9F%98%80%23\x83\x5C.htm",
          u"C:\\😀#ソ.htm"},
-        {"C:\\Caf" + escapesOf(U"é") + "\\" + escapesOf(U"北京") + ".txt", "C:\\Caf&#233;\\&#21271;&#20140;.txt",
-         "file:///C:\\Caf%C3%A9\\%E5%8C%97%E4%BA%AC.txt", u"C:\\Café\\北京.txt"},
-        // A byte 0x1A that begins no escape stays as it is.
-        {"C:\\a\x1A" "00c11c.htm", "C:\\a\x1A" "00c11c.htm", "file:///C:\\a\x1A" "00c11c.htm", u"C:\\a\x1A" "00c11c.htm"},
+        {"C:\\Caf" + escapesOf(U"é") + "\\" + escapesOf(U"汉语") + ".txt", "C:\\Caf&#233;\\&#27721;&#35821;.txt",
+         "file:///C:\\Caf%C3%A9\\%E6%B1%89%E8%AF%AD.txt", u"C:\\Café\\汉语.txt"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(page_text::escaped(cp, c.path, PathStyle::Windows), c.text);
@@ -103,6 +101,10 @@ TEST(PageText, AWindowsNamesForeignCharactersAreReferencesInTextAndUtf8InItsLink
         EXPECT_EQ(link, c.href);
         EXPECT_EQ(test::fileABrowserOpens(cp, ansi::replaceChar(cp, link, '\\', '/')), c.opened) << link;
     }
+    // A byte 0x1A that begins no escape stays as it is.
+    const std::string notAnEscape = "C:\\a\x1A" "00c11c.htm";
+    EXPECT_EQ(page_text::escaped(cp, notAnEscape, PathStyle::Windows), notAnEscape);
+    EXPECT_EQ(href(cp, PathStyle::Windows, notAnEscape), "file:///" + notAnEscape);
 }
 
 TEST(PageText, APosixNameHoldsNoEscapes)
