@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <windows.h>
 
 using namespace yoriyori;
@@ -308,4 +309,88 @@ TEST(WindowsTree, NamesOutsideTheCodePageAreListedOnceInTheSystemsOrderShownAndL
     EXPECT_NE(page.find("\r\n" + page_text::escaped(CodePage::active(), tree.root() + named(u"한국"), PathStyle::Windows) +
                         "\r\n<ul>\r\n"),
               std::string::npos);
+}
+
+namespace {
+
+// A chain of one-letter folders below root, past length characters in all, made through
+// the long-path form, with a page titled by its level at every tenth level. Removed
+// again with the tree's own files.
+class DeepChain {
+public:
+    DeepChain(const std::string& root, std::size_t length)
+    {
+        std::wstring folder = L"\\\\?\\" + wide(root);
+        std::string path = root;
+        for (int level = 1; path.size() <= length; ++level) {
+            folder += L"d\\";
+            path += "d\\";
+            if (!CreateDirectoryW(folder.c_str(), nullptr)) throw std::runtime_error("cannot make " + path);
+            made_.push_back(folder);
+            if (level % 10 == 0) {
+                const std::wstring page = folder + L"p.htm";
+                const HANDLE file = CreateFileW(page.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+                const std::string title = "<title>level " + std::to_string(level) + "</title>";
+                DWORD written = 0;
+                WriteFile(file, title.data(), static_cast<DWORD>(title.size()), &written, nullptr);
+                CloseHandle(file);
+                made_.push_back(page);
+                pages.push_back(path + "p.htm");
+            }
+        }
+        deepest = path;
+    }
+    ~DeepChain()
+    {
+        for (auto it = made_.rbegin(); it != made_.rend(); ++it)
+            if (!DeleteFileW(it->c_str())) RemoveDirectoryW(it->c_str());
+    }
+    DeepChain(const DeepChain&) = delete;
+    DeepChain& operator=(const DeepChain&) = delete;
+
+    // Also removed with the chain, when it was made.
+    void alsoRemove(const std::string& file) { made_.push_back(L"\\\\?\\" + wide(file)); }
+
+    std::vector<std::string> pages; // the full paths, top first
+    std::string deepest;            // ending in "\"
+
+private:
+    std::vector<std::wstring> made_;
+};
+
+} // namespace
+
+TEST(WindowsTree, ATree400CharactersDeepIsWalkedItsTitlesReadAndItsPageSavedAtTheBottom)
+{
+    test::TempTree tree;
+    tree.file("top.htm", "<title>top</title>");
+    DeepChain chain(tree.root(), 400);
+    ASSERT_GT(chain.deepest.size(), 400u);
+    chain.alsoRemove(chain.deepest + "list.html");
+
+    RealRun run;
+    run.host.kinds.html = true;
+    run.host.titles = true;
+    run.makePage(tree.root(), chain.deepest);
+
+    std::vector<std::string> expected {"<hr>", tree.path("top.htm")};
+    for (const std::string& page : chain.pages) {
+        expected.push_back("<hr>");
+        expected.push_back(page);
+    }
+    expected.push_back("<hr>");
+    EXPECT_EQ(linesOf(run.fileList), expected);
+    EXPECT_TRUE(run.host.unreadableTitles.empty());
+    EXPECT_EQ(run.host.savedPages, std::vector<std::string> {chain.deepest + "list.html"});
+    const std::string page = contentAt(wide(chain.deepest + "list.html"));
+    for (std::size_t i = 0; i < chain.pages.size(); ++i)
+        EXPECT_NE(page.find("\">level " + std::to_string(10 * (i + 1)) + " / p.htm</a>"), std::string::npos) << i;
+
+    // The deepest folder can be the current one, and a file there is found by its bare name.
+    const std::string start = currentFolder();
+    enterFolder(chain.deepest);
+    EXPECT_EQ(currentFolder(), chain.deepest.substr(0, chain.deepest.size() - 1));
+    EXPECT_TRUE(isExistingFile("list.html"));
+    enterFolder(start);
+    EXPECT_EQ(currentFolder(), start);
 }
