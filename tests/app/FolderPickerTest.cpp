@@ -262,13 +262,13 @@ void FolderPickerTest::foldersOfAnyNameAndDepthOpenAndGenerateWalksThem()
     QCOMPARE(box->Directory(), s.tree.path(seoul));
     QCOMPARE(box->item(box->currentRow())->text(), QStringLiteral("서울"));
 
-    // A chain of folders past 300 characters, entered from the list one level at a time
-    // for the last two, and walked by Generate.
+    // A chain of folders past 400 characters: the list enters the deepest from its
+    // parent, and Generate walks that one.
     const std::u16string top = nameToUtf16(environment_.codePage, s.tree.path(seoul));
     std::wstring folder = L"\\\\?\\" + std::wstring(top.begin(), top.end());
     std::string deepest = s.tree.path(seoul);
     std::vector<std::wstring> made;
-    while (deepest.size() <= 300) {
+    while (deepest.size() <= 400) {
         folder += L"\\d";
         deepest += "\\d";
         QVERIFY(CreateDirectoryW(folder.c_str(), nullptr));

@@ -78,11 +78,13 @@ std::string contentAt(const std::wstring& path)
 {
     const HANDLE file = CreateFileW((L"\\\\?\\" + path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return "(cannot open)";
+    std::string content;
     char buffer[4096];
     DWORD got = 0;
-    const bool read = ::ReadFile(file, buffer, sizeof buffer, &got, nullptr) != 0;
+    bool read = true;
+    while ((read = ::ReadFile(file, buffer, sizeof buffer, &got, nullptr) != 0) && got > 0) content.append(buffer, got);
     CloseHandle(file);
-    return read ? std::string(buffer, got) : "(cannot read)";
+    return read ? content : "(cannot read)";
 }
 
 // The links of a page with the text they show.
