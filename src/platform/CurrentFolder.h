@@ -14,8 +14,8 @@ public:
 
 // The process's current folder as the system reports it (bytes; no trailing
 // separator except at a root). On Windows a folder longer than the system's current
-// folder can be (MAX_PATH) is still entered: the tool keeps it, and its file calls
-// take relative paths from it.
+// folder may be (MAX_PATH - 2) is still entered: the tool keeps it, and its file calls
+// and shell requests take relative names from it.
 std::string currentFolder();
 // Makes folder the current folder; FolderError when it cannot be entered (gone,
 // access denied, no folder, a drive that leads nowhere).

@@ -91,21 +91,18 @@ void enterFolder(const std::string& folder)
         target = L"\\\\" + target.substr(8);
     else if (target.rfind(L"\\\\?\\", 0) == 0)
         target = target.substr(4);
-    if (SetCurrentDirectoryW(target.c_str())) {
+    if (target.size() <= kSystemCurrentFolderLimit) {
+        if (!SetCurrentDirectoryW(target.c_str())) throw FolderError(systemMessage(GetLastError()));
         keepLongFolder({});
         return;
     }
-    DWORD error = GetLastError();
-    if (target.size() > kSystemCurrentFolderLimit) {
-        // Too long for the system: the tool keeps the folder, once it is one it could enter.
-        error = enterableFolder(target);
-        if (error == ERROR_SUCCESS) {
-            if (target.size() > 3 && target.back() == L'\\') target.pop_back();
-            keepLongFolder(std::move(target));
-            return;
-        }
-    }
-    throw FolderError(systemMessage(error));
+    // Longer than a current folder may be where the program is not long-path aware (or
+    // the system does not allow it): the tool keeps the folder itself, the same way
+    // everywhere, once it is a folder the system would enter.
+    const DWORD error = enterableFolder(target);
+    if (error != ERROR_SUCCESS) throw FolderError(systemMessage(error));
+    if (target.back() == L'\\') target.pop_back();
+    keepLongFolder(std::move(target));
 }
 
 bool isExistingFile(const std::string& path)

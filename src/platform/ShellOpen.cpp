@@ -35,7 +35,9 @@ ShellOpenRequest::ShellOpenRequest(const std::wstring& name)
 
 bool openWithDefaultProgram(const std::string& name, const std::function<void()>& /*whileWaiting*/)
 {
-    const std::wstring wide = wideName(name);
+    // The shell takes a relative name from the system's current folder, which does not
+    // hold a folder the tool keeps itself.
+    const std::wstring wide = joinedToCurrentFolder(wideName(name));
     if (wide.size() >= ShellOpenRequest::kBufferSize) return false;
     ShellOpenRequest request(wide);
     return ShellExecuteExW(&request.record) != FALSE;

@@ -53,18 +53,20 @@ std::wstring fullPathOf(const std::wstring& path)
     }
 }
 
+std::wstring joinedToCurrentFolder(std::wstring path)
+{
+    if (path.empty()) return path;
+    const bool relative = !startsFromRootOrDrive(path);
+    const bool onCurrentDrive = isSeparator(path[0]) && (path.size() == 1 || !isSeparator(path[1]));
+    if (!relative && !onCurrentDrive) return path;
+    const std::wstring base = longCurrentFolder();
+    if (base.empty()) return path;
+    return relative ? base + L"\\" + path : base.substr(0, 2) + path;
+}
+
 std::wstring widePath(std::string_view path)
 {
-    std::wstring wide = wideName(path);
-    if (!wide.empty()) {
-        // While the system does not hold the current folder, relative paths are the tool's to join.
-        const bool relative = !startsFromRootOrDrive(wide);
-        const bool onCurrentDrive = isSeparator(wide[0]) && (wide.size() == 1 || !isSeparator(wide[1]));
-        if (relative || onCurrentDrive) {
-            const std::wstring base = longCurrentFolder();
-            if (!base.empty()) wide = relative ? base + L"\\" + wide : base.substr(0, 2) + wide;
-        }
-    }
+    const std::wstring wide = joinedToCurrentFolder(wideName(path));
     if (wide.size() < kClassicPathLimit) return wide;
     return longPathForm(fullPathOf(wide));
 }

@@ -14,11 +14,13 @@ std::wstring wideName(std::string_view bytes);
 // A name or path the system gave, in the active code page with escapes.
 std::string narrowName(std::wstring_view name);
 
-// The path as a wide file call takes it. A relative path is joined to the current
-// folder when that folder is longer than the system can hold (see currentFolder); a
-// path of kClassicPathLimit characters or more is made absolute and given the "\\?\"
-// form, which lifts the system's limit of MAX_PATH. Shorter paths pass as they are.
+// The path as a wide file call takes it: joined to the current folder as below; made
+// absolute and given the "\\?\" form when it has kClassicPathLimit characters or more,
+// which lifts the system's limit of MAX_PATH. Shorter paths pass as they are.
 std::wstring widePath(std::string_view path);
+// A relative path joined to the current folder while the tool keeps that folder (see
+// longCurrentFolder), as the system would join it to its own; any other path as it is.
+std::wstring joinedToCurrentFolder(std::wstring path);
 
 // Below this length every file call takes a path in its plain form (CreateDirectoryW,
 // the tightest, takes MAX_PATH - 12).
