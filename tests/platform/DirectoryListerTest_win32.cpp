@@ -58,7 +58,7 @@ TEST(NativeDirectoryLister, ReportsAFolderThatCannotBeListed)
     NativeDirectoryLister lister;
     EXPECT_FALSE(lister.list(tree.path("missing\\")));
     EXPECT_FALSE(lister.list(tree.path("a.htm\\")));
-    // A search text of MAX_PATH characters or more is refused, as the system does.
+    // A name longer than any volume allows names nothing.
     const std::string longName(MAX_PATH, 'd');
     EXPECT_FALSE(lister.list(tree.root() + longName + "\\"));
 }
