@@ -51,10 +51,28 @@ void DirectoryListBox::setEnvironment(const EngineEnvironment& environment)
 bool DirectoryListBox::setDirectory(const std::string& folder)
 {
     if (!environment_ || !moveCurrentFolder(folder)) return false;
+    showCurrentFolder();
+    return true;
+}
+
+void DirectoryListBox::openDirectory(const std::string& folder)
+{
+    if (!environment_) return;
+    try {
+        enterFolder(folder);
+    } catch (const FolderError&) {
+        // The folder shown may be gone as well, or hold one fewer subfolder.
+        showCurrentFolder();
+        throw;
+    }
+    showCurrentFolder();
+}
+
+void DirectoryListBox::showCurrentFolder()
+{
     directory_ = currentFolder();
     fill();
     emit directoryOpened(directory_);
-    return true;
 }
 
 void DirectoryListBox::keyPressEvent(QKeyEvent* event)
@@ -70,7 +88,7 @@ void DirectoryListBox::openItem(QListWidgetItem* item)
 {
     if (!item) return;
     const QByteArray path = item->data(PathRole).toByteArray();
-    setDirectory(path.toStdString());
+    openDirectory(path.toStdString());
 }
 
 void DirectoryListBox::fill()

@@ -10,8 +10,10 @@ namespace yoriyori {
 // The folder list of the folder picker: the open folder's chain from its root ("/" or
 // "C:\") with open-folder icons, indented by depth, then its subfolders with
 // closed-folder icons, sorted by name. Double-click or Enter opens a folder, which
-// also becomes the process's current folder. Every item keeps its folder's path as
-// bytes. Code page, collation, listing and path style are the window's.
+// also becomes the process's current folder; a folder that cannot be entered leaves
+// the list on the folder that is really current, and the system's reason goes to the
+// application's default error display. Every item keeps its folder's path as bytes.
+// Code page, collation, listing and path style are the window's.
 class DirectoryListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -27,6 +29,10 @@ public:
     // Opens folder and moves the current folder there; false when it cannot be entered
     // or the list has no environment yet.
     bool setDirectory(const std::string& folder);
+    // The same for a folder the user asked for: when it cannot be entered, the list
+    // shows the current folder again and FolderError, with the system's reason, is
+    // thrown on to the application's default error display.
+    void openDirectory(const std::string& folder);
 
     static constexpr int PathRole = Qt::UserRole;
     static constexpr int DepthRole = Qt::UserRole + 1;
@@ -39,6 +45,7 @@ protected:
 
 private:
     void openItem(QListWidgetItem* item);
+    void showCurrentFolder();
     void fill();
 
     const EngineEnvironment* environment_ = nullptr;

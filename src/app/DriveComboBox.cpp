@@ -77,9 +77,9 @@ void DriveComboBox::driveChosen(int index)
     if (driveOf(dirList_->Directory()) == index) return;
     const Drive& drive = drives_[index];
     // A remembered folder that is gone leaves the drive's root; a drive that cannot be
-    // entered at all (no medium in it) leaves the box on the drive that is shown.
-    if (!dirList_->setDirectory(drive.currentFolder) && !dirList_->setDirectory(drive.root))
-        setCurrentIndex(driveOf(dirList_->Directory()));
+    // entered at all (no medium in it, or gone) shows the folder that is really current,
+    // the box following the list, and the system's reason.
+    if (!dirList_->setDirectory(drive.currentFolder)) dirList_->openDirectory(drive.root);
 }
 
 } // namespace yoriyori

@@ -13,7 +13,9 @@ class DirectoryListBox;
 // The drive box of the folder picker: the machine's drives with their icons, names and
 // volume labels. Each drive remembers its own current folder, as Windows drives do;
 // choosing one opens that folder in the linked directory list, which makes it the
-// process's current folder.
+// process's current folder. A drive that leads nowhere leaves the box and the list on
+// the folder that is really current, and the system's reason goes to the default
+// error display.
 class DriveComboBox : public QComboBox {
     Q_OBJECT
 public:

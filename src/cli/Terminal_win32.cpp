@@ -1,7 +1,7 @@
 #include "Terminal.h"
 
 #include "CodePage.h"
-#include "UnicodeText.h"
+#include "ForeignChar.h"
 
 #include <io.h>
 #include <windows.h>
@@ -29,7 +29,8 @@ void guardStandardStreams() {}
 bool isTerminal(std::FILE* stream) { return consoleOf(stream) != nullptr; }
 
 // A console is given the text as UTF-16, so that it shows the characters whatever its
-// own code page; a file or a pipe gets the bytes of the active code page as they are.
+// own code page, names outside the code page included; a file or a pipe gets the bytes
+// of the active code page as they are.
 bool writeBytes(std::FILE* stream, const std::string& bytes)
 {
     const HANDLE console = consoleOf(stream);
@@ -38,7 +39,7 @@ bool writeBytes(std::FILE* stream, const std::string& bytes)
         return std::fflush(stream) == 0 && written;
     }
     std::fflush(stream);
-    const std::u16string text = toUtf16(CodePage::active(), bytes);
+    const std::u16string text = nameToUtf16(CodePage::active(), bytes);
     const auto* rest = reinterpret_cast<const wchar_t*>(text.data());
     std::size_t left = text.size();
     while (left > 0) {

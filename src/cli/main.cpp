@@ -1,5 +1,6 @@
 // yoriyori-page: the link page from the command line, for scripts and for machines
 // without a display. The page is the one the window writes for the same choices.
+#include "CommandLine.h"
 #include "CommandLineHost.h"
 #include "CurrentFolder.h"
 #include "LinkPageRun.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
     guardStandardStreams();
     const CodePage cp = CodePage::active();
     try {
-        const PageArguments arguments = parsePageArguments(std::vector<std::string>(argv + 1, argv + argc));
+        const PageArguments arguments = parsePageArguments(commandLineArguments(argc, argv));
         if (arguments.error) return usageError(cp, *arguments.error);
         switch (arguments.action) {
         case PageArguments::Action::ShowHelp: return showText(cp, pageUsageText());

@@ -66,7 +66,7 @@ std::string LinkPageWriter::directoryLine(const std::string& path) const
         const std::size_t before = ansi::lastDelimiter(cp, path.substr(0, last), "\\:");
         if (before != ansi::npos && before + 1 == last) end = last + 1;
     }
-    return page_text::escaped(cp, shownName(path.substr(0, end), cp, environment_.legacyCharset));
+    return page_text::escaped(cp, shownName(path.substr(0, end), cp, environment_.legacyCharset), style);
 }
 
 std::string LinkPageWriter::linkLine(const std::string& path)
@@ -85,7 +85,7 @@ std::string LinkPageWriter::linkLine(const std::string& path)
         line += " / ";
     }
     const std::string name = shownName(ansi::fileName(cp, path, delimiters), cp, environment_.legacyCharset);
-    page_text::appendEscaped(line, cp, name);
+    page_text::appendEscaped(line, cp, name, style);
     line += "</a>";
     host_.fileListed(name);
     // On Windows every backslash of the line, in the path, the title and the name

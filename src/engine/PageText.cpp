@@ -1,13 +1,16 @@
 #include "PageText.h"
 
+#include "ForeignChar.h"
+
 #include <array>
 
 namespace yoriyori::page_text {
 
 namespace {
 
-// What becomes of a byte that stands as a character of its own.
-enum class Action : unsigned char { Copy, Entity, Percent };
+// What becomes of a byte that stands as a character of its own. An escape of a Windows
+// name's character outside the code page becomes a reference in text, UTF-8 in a link.
+enum class Action : unsigned char { Copy, Entity, Percent, ForeignReference, ForeignPercent };
 using ActionTable = std::array<Action, 256>;
 
 constexpr const char* entityOf(unsigned char b)
@@ -52,21 +55,63 @@ constexpr ActionTable hrefActions(PathStyle style, bool utf8)
     return table;
 }
 
+constexpr ActionTable withForeignChars(ActionTable table, Action action)
+{
+    table[static_cast<unsigned char>(foreign_char::kEscape)] = action;
+    return table;
+}
+
 constexpr ActionTable kTextActions = textActions(true);
+constexpr ActionTable kWindowsTextActions = withForeignChars(kTextActions, Action::ForeignReference);
 constexpr ActionTable kTitleActions = textActions(false);
-constexpr ActionTable kWindowsHrefActions = hrefActions(PathStyle::Windows, false);
+constexpr ActionTable kWindowsHrefActions = withForeignChars(hrefActions(PathStyle::Windows, false), Action::ForeignPercent);
 constexpr ActionTable kPosixHrefActions = hrefActions(PathStyle::Posix, false);
 constexpr ActionTable kPosixUtf8HrefActions = hrefActions(PathStyle::Posix, true);
 
-void appendReplacement(std::string& out, unsigned char b, Action action)
+void appendPercent(std::string& out, unsigned char b)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    if (action == Action::Entity) {
+    const char percent[] = {'%', kHex[b >> 4], kHex[b & 0x0F]};
+    out.append(percent, sizeof percent);
+}
+
+void appendReplacement(std::string& out, unsigned char b, Action action)
+{
+    if (action == Action::Entity)
         out += entityOf(b);
+    else
+        appendPercent(out, b);
+}
+
+// The code point's UTF-8 bytes (an unpaired surrogate as its three bytes), percent-encoded.
+void appendPercentUtf8(std::string& out, char32_t c)
+{
+    const auto byte = [](char32_t bits) { return static_cast<unsigned char>(bits); };
+    if (c < 0x80) {
+        appendPercent(out, byte(c));
+    } else if (c < 0x800) {
+        appendPercent(out, byte(0xC0 | c >> 6));
+        appendPercent(out, byte(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        appendPercent(out, byte(0xE0 | c >> 12));
+        appendPercent(out, byte(0x80 | (c >> 6 & 0x3F)));
+        appendPercent(out, byte(0x80 | (c & 0x3F)));
     } else {
-        const char percent[] = {'%', kHex[b >> 4], kHex[b & 0x0F]};
-        out.append(percent, sizeof percent);
+        appendPercent(out, byte(0xF0 | c >> 18));
+        appendPercent(out, byte(0x80 | (c >> 12 & 0x3F)));
+        appendPercent(out, byte(0x80 | (c >> 6 & 0x3F)));
+        appendPercent(out, byte(0x80 | (c & 0x3F)));
     }
+}
+
+constexpr bool isForeign(Action action) { return action == Action::ForeignReference || action == Action::ForeignPercent; }
+
+void appendForeignChar(std::string& out, char32_t c, Action action)
+{
+    if (action == Action::ForeignReference)
+        out += "&#" + std::to_string(c) + ";";
+    else
+        appendPercentUtf8(out, c);
 }
 
 // Copies text to out with the replacements the table gives for single-byte
@@ -77,7 +122,16 @@ void appendReplacing(std::string& out, const CodePage& cp, std::string_view text
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
         const std::size_t n = cp.charLength(text, i);
-        if (n == 1 && actions[b] != Action::Copy) {
+        if (n == 1 && isForeign(actions[b])) {
+            // A byte 0x1A that begins no escape is copied as it is.
+            if (const std::optional<char32_t> c = foreign_char::at(text, i)) {
+                out.append(text, copied, i - copied);
+                appendForeignChar(out, *c, actions[b]);
+                i += foreign_char::kLength;
+                copied = i;
+                continue;
+            }
+        } else if (n == 1 && actions[b] != Action::Copy) {
             out.append(text, copied, i - copied);
             appendReplacement(out, b, actions[b]);
             copied = i + 1;
@@ -89,9 +143,9 @@ void appendReplacing(std::string& out, const CodePage& cp, std::string_view text
 
 } // namespace
 
-void appendEscaped(std::string& out, const CodePage& cp, std::string_view text)
+void appendEscaped(std::string& out, const CodePage& cp, std::string_view text, PathStyle style)
 {
-    appendReplacing(out, cp, text, kTextActions);
+    appendReplacing(out, cp, text, style == PathStyle::Windows ? kWindowsTextActions : kTextActions);
 }
 
 void appendEscapedTitle(std::string& out, const CodePage& cp, std::string_view title)
@@ -110,10 +164,10 @@ void appendHref(std::string& out, const CodePage& cp, PathStyle style, std::stri
     }
 }
 
-std::string escaped(const CodePage& cp, std::string_view text)
+std::string escaped(const CodePage& cp, std::string_view text, PathStyle style)
 {
     std::string out;
-    appendEscaped(out, cp, text);
+    appendEscaped(out, cp, text, style);
     return out;
 }
 

@@ -15,8 +15,11 @@ namespace page_text {
 // Each appends to out: the page writer builds every line in one buffer.
 
 // "&", "<", ">" and double quotes as entities: for names, paths and attribute values.
-void appendEscaped(std::string& out, const CodePage& cp, std::string_view text);
-std::string escaped(const CodePage& cp, std::string_view text);
+// A Windows name's escape of a character outside the code page (ForeignChar.h) becomes
+// that character's reference ("&#49436;"), which a browser shows whatever the page's
+// code page.
+void appendEscaped(std::string& out, const CodePage& cp, std::string_view text, PathStyle style = PathStyle::Posix);
+std::string escaped(const CodePage& cp, std::string_view text, PathStyle style = PathStyle::Posix);
 
 // A title is already HTML text: only "<" and ">" become entities, so it cannot add
 // markup or script to the page, while its own entities and quotes stay as they are.
@@ -26,7 +29,10 @@ void appendEscapedTitle(std::string& out, const CodePage& cp, std::string_view t
 // into slashes with the rest of the line), "file://" + the absolute path on POSIX.
 // "%", "#" and "?" are percent-encoded, and on POSIX also the backslash, control
 // bytes and bytes that are no character of the code page, so the link opens exactly
-// that file. The result is escaped for use inside a double-quoted attribute.
+// that file. On Windows the escape of a character outside the code page becomes the
+// character's UTF-8 bytes, percent-encoded: a browser turns a file: URL into a path by
+// reading its percent-encoded bytes as UTF-8. The result is escaped for use inside a
+// double-quoted attribute.
 void appendHref(std::string& out, const CodePage& cp, PathStyle style, std::string_view path);
 
 } // namespace page_text

@@ -1,6 +1,7 @@
 #include "FileAccess.h"
 
 #include "SystemErrorText_win32.h"
+#include "WidePath_win32.h"
 
 #include <windows.h>
 
@@ -45,7 +46,7 @@ private:
 std::string readRegularFile(const std::string& path, const EnoughRead& enough)
 {
     // Others may read the file meanwhile but not write it.
-    Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    Handle file(CreateFileW(widePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) fail("cannot open", path, GetLastError());
     if (GetFileType(file.get()) != FILE_TYPE_DISK) refuse("not a regular file:", path);
@@ -65,7 +66,7 @@ std::string readRegularFile(const std::string& path, const EnoughRead& enough)
 void replaceFile(const std::string& path, std::string_view contents)
 {
     if (path.empty() || path.back() == '\\' || path.back() == '/') refuse("not a file name:", path);
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(widePath(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY) refuse("is a folder:", path);
         if (attributes & FILE_ATTRIBUTE_READONLY) refuse("read-only:", path);
@@ -74,8 +75,9 @@ void replaceFile(const std::string& path, std::string_view contents)
 
     // A failure names the page, not the temporary file the user never sees.
     const std::string temp = path + ".yoriyori-tmp";
+    const std::wstring wideTemp = widePath(temp);
     {
-        Handle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        Handle file(CreateFileW(wideTemp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file.get() == INVALID_HANDLE_VALUE) fail("cannot create", path, GetLastError());
         DWORD written = 0;
         DWORD error = ERROR_SUCCESS;
@@ -87,13 +89,13 @@ void replaceFile(const std::string& path, std::string_view contents)
             error = GetLastError();
         if (error != ERROR_SUCCESS) {
             file.close();
-            DeleteFileA(temp.c_str());
+            DeleteFileW(wideTemp.c_str());
             fail("cannot write", path, error);
         }
     }
-    if (!MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!MoveFileExW(wideTemp.c_str(), widePath(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = GetLastError();
-        DeleteFileA(temp.c_str());
+        DeleteFileW(wideTemp.c_str());
         fail("cannot rename onto", path, error);
     }
 }

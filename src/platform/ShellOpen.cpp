@@ -2,8 +2,9 @@
 
 #ifdef _WIN32
 #include "ShellOpenRequest_win32.h"
+#include "WidePath_win32.h"
 
-#include <cstring>
+#include <cwchar>
 #else
 #include "CurrentFolder.h"
 
@@ -21,12 +22,12 @@ namespace yoriyori {
 
 #ifdef _WIN32
 
-ShellOpenRequest::ShellOpenRequest(const std::string& name)
+ShellOpenRequest::ShellOpenRequest(const std::wstring& name)
 {
-    std::memcpy(file, name.data(), name.size());
+    std::wmemcpy(file, name.data(), name.size());
     ZeroMemory(&record, sizeof record);
-    record.cbSize = sizeof record; // 60 in a 32-bit process
-    record.lpVerb = "open";
+    record.cbSize = sizeof record;
+    record.lpVerb = L"open";
     record.lpFile = file;
     record.lpParameters = parameters;
     record.nShow = SW_SHOWDEFAULT;
@@ -34,9 +35,12 @@ ShellOpenRequest::ShellOpenRequest(const std::string& name)
 
 bool openWithDefaultProgram(const std::string& name, const std::function<void()>& /*whileWaiting*/)
 {
-    if (name.size() >= ShellOpenRequest::kBufferSize) return false;
-    ShellOpenRequest request(name);
-    return ShellExecuteExA(&request.record) != FALSE;
+    // The shell takes a relative name from the system's current folder, which does not
+    // hold a folder the tool keeps itself.
+    const std::wstring wide = joinedToCurrentFolder(wideName(name));
+    if (wide.size() >= ShellOpenRequest::kBufferSize) return false;
+    ShellOpenRequest request(wide);
+    return ShellExecuteExW(&request.record) != FALSE;
 }
 
 #else

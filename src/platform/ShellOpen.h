@@ -10,9 +10,9 @@ namespace yoriyori {
 // the request failed. While the outcome is awaited, whileWaiting is called again and
 // again, so that the caller's window keeps answering.
 //
-// Windows: one ShellExecuteExA call with the verb "open" and no flags, so the shell
-// shows its own error box; nothing is awaited. A name longer than the request's
-// 255-byte buffer fails.
+// Windows: one ShellExecuteExW call with the verb "open" and no flags, so the shell
+// shows its own error box; nothing is awaited. A name of more than 255 characters
+// (the request's buffer) fails.
 // POSIX: a name that names nothing fails. Otherwise the desktop's opener (xdg-open,
 // found on PATH) is started for the file and its exit status awaited for a few
 // seconds: zero is opened, anything else failed, still running after that is opened

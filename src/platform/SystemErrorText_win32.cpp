@@ -1,13 +1,12 @@
 #include "SystemErrorText_win32.h"
 
-#include "CodePage.h"
 #include "UnicodeText.h"
 
 #include <cwctype>
 
 namespace yoriyori {
 
-std::string systemErrorText(DWORD error)
+std::string systemErrorText(DWORD error, const CodePage& cp)
 {
     wchar_t* text = nullptr;
     // Language 0: the thread's, then the user's, then the system's language, as the
@@ -20,7 +19,7 @@ std::string systemErrorText(DWORD error)
     LocalFree(text);
     while (!message.empty() && std::iswspace(static_cast<wint_t>(message.back()))) message.pop_back();
     if (message.empty()) return "error " + std::to_string(error);
-    return fromUtf16(CodePage::active(), message);
+    return fromUtf16(cp, message);
 }
 
 } // namespace yoriyori

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodePage.h"
+
 #include <windows.h>
 
 #include <string>
@@ -7,8 +9,8 @@
 namespace yoriyori {
 
 // The system's own message for a Win32 error code, in the user's language, as bytes of
-// the active code page without the trailing line break; "error N" when the system has
-// no message for it.
-std::string systemErrorText(DWORD error);
+// cp (the active code page unless told) without the trailing line break; "error N" when
+// the system has no message for it.
+std::string systemErrorText(DWORD error, const CodePage& cp = CodePage::active());
 
 } // namespace yoriyori

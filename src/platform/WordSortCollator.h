@@ -11,9 +11,9 @@ namespace yoriyori {
 // Case-insensitive word sort in a locale's collation: punctuation before digits before
 // letters, and hyphens and apostrophes weighing so little that "a-b" sorts next to "ab".
 // Names that compare equal are ordered by their bytes, so every sort is repeatable.
-// POSIX: ICU's collation. Windows: the sort keys of LCMapStringA, which order names as
-// CompareStringA with NORM_IGNORECASE does (decoding them, as it does, in the
-// locale's own ANSI code page).
+// POSIX: ICU's collation. Windows: the sort keys of LCMapStringW over the characters
+// of the names in cp (ForeignChar.h), which order names as CompareStringA with
+// NORM_IGNORECASE does, and names with characters outside the code page among them.
 class WordSortCollator {
 public:
     // localeId names a locale such as "ja_JP"; the empty string is the root collation.

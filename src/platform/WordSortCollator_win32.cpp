@@ -1,5 +1,6 @@
 #include "WordSortCollator.h"
 
+#include "ForeignChar.h"
 #include "LocaleName_win32.h"
 #include "UserLocale.h"
 
@@ -25,10 +26,11 @@ LCID lcidOf(const std::string& localeId)
 
 struct WordSortCollator::BackEnd {
     LCID lcid;
+    CodePage cp;
 };
 
-WordSortCollator::WordSortCollator(const std::string& localeId, CodePage)
-    : backEnd_(std::make_unique<BackEnd>(BackEnd {lcidOf(localeId)}))
+WordSortCollator::WordSortCollator(const std::string& localeId, CodePage cp)
+    : backEnd_(std::make_unique<BackEnd>(BackEnd {lcidOf(localeId), std::move(cp)}))
 {
 }
 
@@ -40,20 +42,25 @@ WordSortCollator WordSortCollator::user() { return WordSortCollator(userLocaleId
 
 void WordSortCollator::appendSortKey(std::string& key, std::string_view text) const
 {
-    // The system's key, its zero terminator included, then the bytes as the tie break.
-    // No name is empty; an empty text sorts first.
+    // The system's key of the text's characters (as LCMapStringA takes them, and those
+    // outside the code page too), its zero terminator included, then the bytes as the
+    // tie break. No name is empty; an empty text sorts first.
     if (text.empty()) return;
     if (text.size() > static_cast<std::size_t>(INT_MAX)) throw std::length_error("name too long to sort");
-    const int length = static_cast<int>(text.size());
+    const std::u16string characters = nameToUtf16(backEnd_->cp, text);
+    const auto* wide = reinterpret_cast<const wchar_t*>(characters.data());
+    const int length = static_cast<int>(characters.size());
     const std::size_t start = key.size();
-    key.resize(start + 2 * text.size() + 64);
-    int written = LCMapStringA(backEnd_->lcid, kWordSort, text.data(), length, key.data() + start,
+    // The key is bytes; its size is counted in bytes.
+    key.resize(start + 4 * characters.size() + 64);
+    int written = LCMapStringW(backEnd_->lcid, kWordSort, wide, length, reinterpret_cast<wchar_t*>(key.data() + start),
                                static_cast<int>(key.size() - start));
     if (written == 0) {
-        const int needed = LCMapStringA(backEnd_->lcid, kWordSort, text.data(), length, nullptr, 0);
+        const int needed = LCMapStringW(backEnd_->lcid, kWordSort, wide, length, nullptr, 0);
         if (needed <= 0) throw std::runtime_error("no sort key");
         key.resize(start + static_cast<std::size_t>(needed));
-        written = LCMapStringA(backEnd_->lcid, kWordSort, text.data(), length, key.data() + start, needed);
+        written = LCMapStringW(backEnd_->lcid, kWordSort, wide, length, reinterpret_cast<wchar_t*>(key.data() + start),
+                               needed);
     }
     key.resize(start + static_cast<std::size_t>(written));
     key.append(text);

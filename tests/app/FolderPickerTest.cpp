@@ -3,10 +3,17 @@
 #include "DriveComboBox.h"
 #include "EngineEnvironment.h"
 #include "FolderChain.h"
+#include "ForeignChar.h"
+#include "RecordingDesktop.h"
+#include "StartedForm.h"
 #include "TempTree.h"
+#include "YoriyoriApplication.h"
 
 #include <QDir>
 #include <QTest>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <filesystem>
 #include <memory>
 
@@ -49,6 +56,8 @@ private slots:
     void opensByEnterOrDoubleClickAndMovesTheCurrentFolder();
     void aStartFolderThatIsGoneLeavesTheHomeFolder();
     void chainRunsFromTheRootInEitherPathStyle();
+    void aFolderThatCannotBeOpenedShowsTheSystemsReasonAndTheCurrentFolder();
+    void foldersOfAnyNameAndDepthOpenAndGenerateWalksThem();
     void drivesRememberTheirFoldersAndMoveTheCurrentFolder();
     void cleanup() { moveCurrentFolder(startFolder_); }
 
@@ -191,15 +200,97 @@ void FolderPickerTest::drivesRememberTheirFoldersAndMoveTheCurrentFolder()
     QVERIFY(list.setDirectory(tree.path("one-more")));
     QCOMPARE(box.currentIndex(), 0);
 
-    // The drive that is shown changes nothing; a drive that cannot be entered leaves
-    // the box on the drive that is shown.
+    // The drive that is shown changes nothing; a drive that cannot be entered gives the
+    // system's reason to the default error display.
     QVERIFY(list.setDirectory(twoDeep));
     QVERIFY(moveCurrentFolder(one));
     emit box.activated(2);
     QCOMPARE(currentFolder(), one);
-    emit box.activated(3);
-    QCOMPARE(list.Directory(), twoDeep);
-    QCOMPARE(box.currentIndex(), 2);
+    // The list and the box then show the folder that is really current.
+    QVERIFY_THROWS_EXCEPTION(FolderError, emit box.activated(3));
+    QCOMPARE(list.Directory(), one);
+    QCOMPARE(currentFolder(), one);
+    QCOMPARE(box.currentIndex(), 1);
+}
+
+void FolderPickerTest::aFolderThatCannotBeOpenedShowsTheSystemsReasonAndTheCurrentFolder()
+{
+    test::TempTree tree;
+    tree.folder("gone");
+    tree.folder("stays");
+    const std::string open = tree.root().substr(0, tree.root().size() - 1);
+    DirectoryListBox box;
+    box.setEnvironment(environment_);
+    QVERIFY(box.setDirectory(open));
+    box.setCurrentRow(rowOf(box, tree.path("gone")));
+    QVERIFY(std::filesystem::remove(tree.path("gone")));
+    std::string reason;
+    try {
+        enterFolder(tree.path("gone"));
+    } catch (const FolderError& e) {
+        reason = e.what();
+    }
+    QVERIFY(!reason.empty());
+
+    // Enter goes through the application, whose default display shows the reason.
+    test::RecordingDesktop display;
+    auto* app = static_cast<YoriyoriApplication*>(QCoreApplication::instance());
+    app->setDesktop(&display);
+    QTest::keyClick(&box, Qt::Key_Return);
+    app->setDesktop(nullptr);
+    QCOMPARE(display.exceptions, std::vector<std::string> {reason});
+    QCOMPARE(box.Directory(), open);
+    QCOMPARE(currentFolder(), open);
+    QCOMPARE(rowOf(box, tree.path("gone")), -1);
+    QVERIFY(rowOf(box, tree.path("stays")) >= 0);
+}
+
+void FolderPickerTest::foldersOfAnyNameAndDepthOpenAndGenerateWalksThem()
+{
+#ifndef _WIN32
+    QSKIP("names outside the code page and the path limit are Windows matters");
+#else
+    const std::string seoul = nameFromUtf16(environment_.codePage, u"서울");
+    test::Started s([&](test::TempTree& tree) { tree.file(seoul + "/a.htm"); });
+    const std::string root = s.tree.root().substr(0, s.tree.root().size() - 1);
+    DirectoryListBox* box = s.dirList();
+    const int row = rowOf(*box, s.tree.path(seoul));
+    QVERIFY(row >= 0);
+    QCOMPARE(box->item(row)->text(), QStringLiteral("서울"));
+    box->setCurrentRow(row);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->Directory(), s.tree.path(seoul));
+    QCOMPARE(box->item(box->currentRow())->text(), QStringLiteral("서울"));
+
+    // A chain of folders past 400 characters: the list enters the deepest from its
+    // parent, and Generate walks that one.
+    const std::u16string top = nameToUtf16(environment_.codePage, s.tree.path(seoul));
+    std::wstring folder = L"\\\\?\\" + std::wstring(top.begin(), top.end());
+    std::string deepest = s.tree.path(seoul);
+    std::vector<std::wstring> made;
+    while (deepest.size() <= 400) {
+        folder += L"\\d";
+        deepest += "\\d";
+        QVERIFY(CreateDirectoryW(folder.c_str(), nullptr));
+        made.push_back(folder);
+    }
+    const HANDLE page = CreateFileW((folder + L"\\p.htm").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    QVERIFY(page != INVALID_HANDLE_VALUE);
+    CloseHandle(page);
+    const std::string parent = deepest.substr(0, deepest.size() - 2);
+    QVERIFY(box->setDirectory(parent));
+    box->setCurrentRow(rowOf(*box, deepest));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->Directory(), deepest);
+    QCOMPARE(currentFolder(), deepest);
+    s.generate();
+    QCOMPARE(s.form->FileList->Count(), 3);
+    QCOMPARE((*s.form->FileList)[1], deepest + "\\p.htm");
+
+    QVERIFY(moveCurrentFolder(root));
+    DeleteFileW((folder + L"\\p.htm").c_str());
+    for (auto it = made.rbegin(); it != made.rend(); ++it) RemoveDirectoryW(it->c_str());
+#endif
 }
 
 std::unique_ptr<QObject> makeFolderPickerTest() { return std::make_unique<FolderPickerTest>(); }

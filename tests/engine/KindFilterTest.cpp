@@ -1,3 +1,4 @@
+#include "ForeignChar.h"
 #include "KindFilter.h"
 
 #include <gtest/gtest.h>
@@ -32,4 +33,18 @@ TEST(KindFilter, OnlyTickedKindsAreSelected)
     EXPECT_TRUE(isSelectedName(selection, cp, "a.jpeg"));
     EXPECT_FALSE(isSelectedName(selection, cp, "a.htm"));
     EXPECT_FALSE(isSelectedName(KindSelection {}, cp, "a.jpg"));
+}
+
+TEST(KindFilter, AWindowsNamesEscapesOfForeignCharactersAreNoExtension)
+{
+    // "서울.htm", "a.한" and "a.htm한" as a Windows lister gives them in CP932.
+    const CodePage cp = CodePage::cp932();
+    std::string seoul, han;
+    foreign_char::append(seoul, U'서');
+    foreign_char::append(seoul, U'울');
+    foreign_char::append(han, U'한');
+    EXPECT_EQ(kindOfName(cp, seoul + ".htm"), FileKind::Html);
+    EXPECT_EQ(kindOfName(cp, "a." + han), std::nullopt);
+    // An extension that begins with htm, whatever follows.
+    EXPECT_EQ(kindOfName(cp, "a.htm" + han), FileKind::Html);
 }

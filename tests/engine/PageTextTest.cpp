@@ -1,3 +1,6 @@
+#include "AnsiString.h"
+#include "BrowserLink.h"
+#include "ForeignChar.h"
 #include "PageText.h"
 #include "UnicodeText.h"
 
@@ -67,6 +70,54 @@ TEST(PageText, ACp932LeadByteWithoutItsTrailHidesNoMarkup)
     EXPECT_EQ(page_text::escaped(sjis, "\x81<script>"), "\x81&lt;script&gt;");
     EXPECT_EQ(escapedTitle(sjis, "\x9f<b>"), "\x9f&lt;b&gt;");
     EXPECT_EQ(href(sjis, PathStyle::Windows, "C:\\\x81#.htm"), "file:///C:\\\x81%23.htm");
+}
+
+namespace {
+
+std::string escapesOf(std::u32string_view characters)
+{
+    std::string out;
+    for (char32_t c : characters) foreign_char::append(out, c);
+    return out;
+}
+
+} // namespace
+
+TEST(PageText, AWindowsNamesForeignCharactersAreReferencesInTextAndUtf8InItsLink)
+{
+    const CodePage cp = CodePage::cp932();
+    const std::string korea = encodeText(cp, "韓国");
+    const struct {
+        std::string path;
+        std::string text;
+        std::string href;
+        std::u16string opened;
+    } cases[] = {
+        {"C:\\" + korea + "\\" + escapesOf(U"서울") + "&.html", "C:\\" + korea + "\\&#49436;&#50872;&amp;.html",
+         "file:///C:\\" + korea + "\\%EC%84%9C%EC%9A%B8&amp;.html", u"C:\\韓国\\서울&.html"},
+        {"C:\\" + escapesOf(U"😀") + "#\x83\x5C.htm", "C:\\&#128512;#\x83\x5C.htm", "file:///C:\\%F0%9F%98%80%23\x83\x5C.htm",
+         u"C:\\😀#ソ.htm"},
+        {"C:\\Caf" + escapesOf(U"é") + "\\" + escapesOf(U"汉语") + ".txt", "C:\\Caf&#233;\\&#27721;&#35821;.txt",
+         "file:///C:\\Caf%C3%A9\\%E6%B1%89%E8%AF%AD.txt", u"C:\\Café\\汉语.txt"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(page_text::escaped(cp, c.path, PathStyle::Windows), c.text);
+        const std::string link = href(cp, PathStyle::Windows, c.path);
+        EXPECT_EQ(link, c.href);
+        EXPECT_EQ(test::fileABrowserOpens(cp, ansi::replaceChar(cp, link, '\\', '/')), c.opened) << link;
+    }
+    // A byte 0x1A that begins no escape stays as it is.
+    const std::string notAnEscape = "C:\\a\x1A" "00c11c.htm";
+    EXPECT_EQ(page_text::escaped(cp, notAnEscape, PathStyle::Windows), notAnEscape);
+    EXPECT_EQ(href(cp, PathStyle::Windows, notAnEscape), "file:///" + notAnEscape);
+}
+
+TEST(PageText, APosixNameHoldsNoEscapes)
+{
+    // On POSIX a name is its bytes, whatever they look like.
+    const std::string name = "/a/" + escapesOf(U"서") + ".htm";
+    EXPECT_EQ(page_text::escaped(CodePage::utf8(), name), name);
+    EXPECT_EQ(href(CodePage::utf8(), PathStyle::Posix, name), "file:///a/%1A00C11C.htm");
 }
 
 namespace {

@@ -1,7 +1,12 @@
 #include "AnsiString.h"
+#include "BrowserLink.h"
+#include "CharsetConversion.h"
+#include "CurrentFolder.h"
+#include "ForeignChar.h"
 #include "FileCollector.h"
 #include "Junction_win32.h"
 #include "LinkPageRun.h"
+#include "PageText.h"
 #include "LocaleDateTime.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
@@ -9,7 +14,9 @@
 #include "Lines.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <windows.h>
 
 using namespace yoriyori;
@@ -57,6 +64,41 @@ std::vector<std::string> subfoldersOf(const std::string& folder)
 }
 
 bool isJapaneseCodePage() { return GetACP() == 932; }
+
+// A name as the tool has it: in the active code page, with escapes for what it cannot hold.
+std::string named(std::u16string_view name) { return nameFromUtf16(CodePage::active(), name); }
+std::wstring wide(const std::string& bytes)
+{
+    const std::u16string text = nameToUtf16(CodePage::active(), bytes);
+    return std::wstring(text.begin(), text.end());
+}
+
+// The whole file at a wide path, read as the system reads any other.
+std::string contentAt(const std::wstring& path)
+{
+    const HANDLE file = CreateFileW((L"\\\\?\\" + path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return "(cannot open)";
+    std::string content;
+    char buffer[4096];
+    DWORD got = 0;
+    bool read = true;
+    while ((read = ::ReadFile(file, buffer, sizeof buffer, &got, nullptr) != 0) && got > 0) content.append(buffer, got);
+    CloseHandle(file);
+    return read ? content : "(cannot read)";
+}
+
+// The links of a page with the text they show.
+std::vector<std::pair<std::string, std::string>> linksOf(const std::string& page)
+{
+    std::vector<std::pair<std::string, std::string>> links;
+    for (std::size_t at = page.find("<li><a href=\""); at != std::string::npos; at = page.find("<li><a href=\"", at + 1)) {
+        const std::size_t hrefStart = at + 13;
+        const std::size_t hrefEnd = page.find("\">", hrefStart);
+        const std::size_t textEnd = page.find("</a>", hrefEnd);
+        links.emplace_back(page.substr(hrefStart, hrefEnd - hrefStart), page.substr(hrefEnd + 2, textEnd - hrefEnd - 2));
+    }
+    return links;
+}
 
 } // namespace
 
@@ -190,49 +232,167 @@ TEST(WindowsTree, AReadOnlyPageIsNotReplaced)
     SetFileAttributesA(tree.path("list.html").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-TEST(WindowsTree, FoldersPastThePathLimitCannotBeListedAndTheWalkEndsWithWhatItReached)
+TEST(WindowsTree, NamesOutsideTheCodePageAreListedOnceInTheSystemsOrderShownAndLinkedToTheirFiles)
+{
+    if (!isJapaneseCodePage()) GTEST_SKIP() << "the names are chosen against code page 932";
+    // Korean, simplified Chinese, accented Latin, emoji and a heart, files and folders,
+    // beside names that 932 holds, ソ and 表 with their 0x5C trail bytes among them.
+    const struct {
+        std::u16string path; // below the tree, "\" between folders
+        std::string text;    // the name as the page shows it
+    } files[] = {
+        {u"서울.html", "&#49436;&#50872;.html"},
+        {u"汉语.htm", "&#27721;&#35821;.htm"},
+        {u"Café.htm", "Caf&#233;.htm"},
+        {u"😀.htm", "&#128512;.htm"},
+        {u"♥.htm", "&#9829;.htm"},
+        {u"ソ.htm", encodeText(CodePage::active(), "ソ.htm")},
+        {u"plain.htm", "plain.htm"},
+        {u"韓国\\서울.htm", "&#49436;&#50872;.htm"},
+        {u"한국\\表.htm", encodeText(CodePage::active(), "表.htm")},
+        {u"表\\Ünïcode.htm", "&#220;n&#239;code.htm"},
+    };
+    // Each page's title is its own path, in UTF-8, so that a title says which file was read.
+    const auto content = [](std::u16string_view path) {
+        return "<meta charset=utf-8><title>" + fromUtf16(CodePage::utf8(), path) + "</title>";
+    };
+    // The title as the page shows it: in 932, a reference for what 932 cannot hold, "/" for "\".
+    const auto titleInPage = [](std::u16string_view path) {
+        const std::string title = *convertText(Charset::Utf8, fromUtf16(CodePage::utf8(), path), CodePage::active());
+        return ansi::replaceChar(CodePage::active(), title, '\\', '/');
+    };
+    test::TempTree tree;
+    for (const auto& f : files) tree.file(named(f.path), content(f.path));
+    RealRun run;
+    run.host.kinds.html = true;
+    run.host.titles = true;
+    run.makePage(tree.root(), tree.root());
+    EXPECT_TRUE(run.host.unreadableTitles.empty());
+
+    // Each file once, each group in the order of the system's own comparison.
+    std::vector<std::string> listed;
+    std::vector<std::wstring> group;
+    const auto checkGroupOrder = [&] {
+        for (std::size_t i = 1; i < group.size(); ++i)
+            EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, group[i - 1].c_str(), -1, group[i].c_str(), -1),
+                      CSTR_LESS_THAN)
+                << i;
+        group.clear();
+    };
+    for (const std::string& line : linesOf(run.fileList)) {
+        if (line == "<hr>") {
+            checkGroupOrder();
+            continue;
+        }
+        listed.push_back(line);
+        group.push_back(wide(line));
+    }
+    std::vector<std::string> expected;
+    for (const auto& f : files) expected.push_back(tree.root() + named(f.path));
+    std::sort(listed.begin(), listed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected);
+
+    // Every link opens the file it names, its title read from that file, and the name
+    // shows as itself in the window's list.
+    const std::string page = tree.read("list.html");
+    const auto links = linksOf(page);
+    ASSERT_EQ(links.size(), std::size(files));
+    for (const auto& f : files) {
+        const std::string title = titleInPage(f.path);
+        const auto link = std::find_if(links.begin(), links.end(), [&](const auto& l) { return l.second == title + " / " + f.text; });
+        ASSERT_NE(link, links.end()) << f.text;
+        const std::u16string opened = test::fileABrowserOpens(CodePage::active(), link->first);
+        EXPECT_EQ(contentAt(std::wstring(opened.begin(), opened.end())), content(f.path)) << link->first;
+    }
+    for (const std::string& name : run.host.fileNames) EXPECT_EQ(name.find('?'), std::string::npos) << name;
+
+    // A folder whose name 932 cannot hold is headed by that name.
+    EXPECT_NE(page.find("\r\n" + page_text::escaped(CodePage::active(), tree.root() + named(u"한국"), PathStyle::Windows) +
+                        "\r\n<ul>\r\n"),
+              std::string::npos);
+}
+
+namespace {
+
+// A chain of one-letter folders below root, past length characters in all, made through
+// the long-path form, with a page titled by its level at every tenth level. Removed
+// again with the tree's own files.
+class DeepChain {
+public:
+    DeepChain(const std::string& root, std::size_t length)
+    {
+        std::wstring folder = L"\\\\?\\" + wide(root);
+        std::string path = root;
+        for (int level = 1; path.size() <= length; ++level) {
+            folder += L"d\\";
+            path += "d\\";
+            if (!CreateDirectoryW(folder.c_str(), nullptr)) throw std::runtime_error("cannot make " + path);
+            made_.push_back(folder);
+            if (level % 10 == 0) {
+                const std::wstring page = folder + L"p.htm";
+                const HANDLE file = CreateFileW(page.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+                const std::string title = "<title>level " + std::to_string(level) + "</title>";
+                DWORD written = 0;
+                WriteFile(file, title.data(), static_cast<DWORD>(title.size()), &written, nullptr);
+                CloseHandle(file);
+                made_.push_back(page);
+                pages.push_back(path + "p.htm");
+            }
+        }
+        deepest = path;
+    }
+    ~DeepChain()
+    {
+        for (auto it = made_.rbegin(); it != made_.rend(); ++it)
+            if (!DeleteFileW(it->c_str())) RemoveDirectoryW(it->c_str());
+    }
+    DeepChain(const DeepChain&) = delete;
+    DeepChain& operator=(const DeepChain&) = delete;
+
+    // Also removed with the chain, when it was made.
+    void alsoRemove(const std::string& file) { made_.push_back(L"\\\\?\\" + wide(file)); }
+
+    std::vector<std::string> pages; // the full paths, top first
+    std::string deepest;            // ending in "\"
+
+private:
+    std::vector<std::wstring> made_;
+};
+
+} // namespace
+
+TEST(WindowsTree, ATree400CharactersDeepIsWalkedItsTitlesReadAndItsPageSavedAtTheBottom)
 {
     test::TempTree tree;
-    tree.file("top.htm");
-    // A chain of one-letter folders well past MAX_PATH, made through the long-path
-    // prefix, with a page at every tenth level.
-    const auto wide = [](const std::string& bytes) {
-        const std::u16string text = toUtf16(CodePage::active(), bytes);
-        return std::wstring(text.begin(), text.end());
-    };
-    const std::wstring base = L"\\\\?\\" + wide(tree.root());
-    std::wstring folder = base;
-    std::vector<std::wstring> made;
-    constexpr int kLevels = 150;
-    for (int level = 1; level <= kLevels; ++level) {
-        folder += L"d\\";
-        ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr)) << level;
-        made.push_back(folder);
-        if (level % 10 == 0) {
-            const HANDLE page = CreateFileW((folder + L"p.htm").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
-            ASSERT_NE(page, INVALID_HANDLE_VALUE);
-            CloseHandle(page);
-            made.push_back(folder + L"p.htm");
-        }
-    }
+    tree.file("top.htm", "<title>top</title>");
+    DeepChain chain(tree.root(), 400);
+    ASSERT_GT(chain.deepest.size(), 400u);
+    chain.alsoRemove(chain.deepest + "list.html");
 
     RealRun run;
     run.host.kinds.html = true;
-    run.collect(tree.root());
-    for (auto it = made.rbegin(); it != made.rend(); ++it)
-        if (!DeleteFileW(it->c_str())) RemoveDirectoryW(it->c_str());
+    run.host.titles = true;
+    run.makePage(tree.root(), chain.deepest);
 
-    // A folder is listed while its search text, the folder and "*.*", is shorter than MAX_PATH.
     std::vector<std::string> expected {"<hr>", tree.path("top.htm")};
-    std::string path = tree.root();
-    for (int level = 1; level <= kLevels; ++level) {
-        path += "d\\";
-        if (path.size() + 3 >= MAX_PATH) break;
-        if (level % 10 == 0) {
-            expected.push_back("<hr>");
-            expected.push_back(path + "p.htm");
-        }
+    for (const std::string& page : chain.pages) {
+        expected.push_back("<hr>");
+        expected.push_back(page);
     }
-    EXPECT_GT(expected.size(), 2u);
+    expected.push_back("<hr>");
     EXPECT_EQ(linesOf(run.fileList), expected);
+    EXPECT_TRUE(run.host.unreadableTitles.empty());
+    EXPECT_EQ(run.host.savedPages, std::vector<std::string> {chain.deepest + "list.html"});
+    const std::string page = contentAt(wide(chain.deepest + "list.html"));
+    for (std::size_t i = 0; i < chain.pages.size(); ++i)
+        EXPECT_NE(page.find("\">level " + std::to_string(10 * (i + 1)) + " / p.htm</a>"), std::string::npos) << i;
+
+    // The deepest folder can be the current one, and a file there is found by its bare name.
+    const std::string start = currentFolder();
+    enterFolder(chain.deepest);
+    EXPECT_EQ(currentFolder(), chain.deepest.substr(0, chain.deepest.size() - 1));
+    EXPECT_TRUE(isExistingFile("list.html"));
+    enterFolder(start);
+    EXPECT_EQ(currentFolder(), start);
 }

@@ -1,7 +1,7 @@
 #include "TempTree.h"
 
 #include "CodePage.h"
-#include "UnicodeText.h"
+#include "ForeignChar.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,12 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Paths are bytes in the active code page, as the tool has them; the library's own
-// narrow paths on Windows are UTF-8, so there they go through UTF-16.
+// Paths are bytes in the active code page, as the tool has them (with the escapes of
+// characters outside it); the library's own narrow paths on Windows are UTF-8, so
+// there they go through UTF-16.
 fs::path pathOf(std::string_view bytes)
 {
 #ifdef _WIN32
-    const std::u16string wide = toUtf16(CodePage::active(), bytes);
+    const std::u16string wide = nameToUtf16(CodePage::active(), bytes);
     return fs::path(std::wstring(wide.begin(), wide.end()));
 #else
     return fs::path(std::string(bytes));
@@ -32,7 +33,7 @@ std::string bytesOf(const fs::path& path)
 {
 #ifdef _WIN32
     const std::wstring wide = path.wstring();
-    return fromUtf16(CodePage::active(), std::u16string(wide.begin(), wide.end()));
+    return nameFromUtf16(CodePage::active(), std::u16string(wide.begin(), wide.end()));
 #else
     return path.string();
 #endif
