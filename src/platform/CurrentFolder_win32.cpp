@@ -1,6 +1,6 @@
 #include "CurrentFolder.h"
 
-#include "UnicodeText.h"
+#include "SystemErrorText_win32.h"
 #include "WidePath_win32.h"
 
 #include <mutex>
