@@ -59,15 +59,15 @@ void MainFormTest::startState()
     QCOMPARE(s.showListEnabled(), enabled);
     QVERIFY(s.generateEnabled());
     QCOMPARE(s.status(), QStringLiteral("ディレクトリを選んでね。"));
-    QCOMPARE(s.form->OutDir, s.tree.root());
+    QCOMPARE(s.form->outDir(), s.tree.root());
     // The folder list shows the start folder, listed through the window's own lister.
     QCOMPARE(directoryPath(CodePage::utf8(), nativePathStyle(), s.dirList()->Directory()), s.tree.root());
     QCOMPARE(s.lister->asked, std::vector<std::string> {s.tree.root()});
     QCOMPARE(s.edFile()->text(), QStringLiteral("list.html"));
     QVERIFY(s.box("cbHTML")->isChecked());
     for (const char* name : {"cbJPG", "cbGIF", "cbMID", "cbTXT", "cbTitle"}) QVERIFY(!s.box(name)->isChecked());
-    QCOMPARE(s.form->FileList->Count(), 0);
-    QCOMPARE(s.form->HtmlList->Count(), 0);
+    QCOMPARE(s.form->fileList().Count(), 0);
+    QCOMPARE(s.form->htmlList().Count(), 0);
 
     // Hovering a menu item leaves the status text alone.
     QStatusTipEvent tip(QString{});
@@ -135,7 +135,7 @@ void MainFormTest::runWritesThePageIntoTheStartFolder()
     QVERIFY(s.generateEnabled());
     QCOMPARE(s.form->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(s.desktop.messages.empty());
-    QCOMPARE(s.form->HtmlList->Count(), 4 + 3 * 2 + 1 + 1 + 2 + 1 + 1);
+    QCOMPARE(s.form->htmlList().Count(), 4 + 3 * 2 + 1 + 1 + 2 + 1 + 1);
 }
 
 void MainFormTest::failedSaveLeavesShowListDisabled()
@@ -182,7 +182,7 @@ void MainFormTest::kindTickedDuringARunChangesOnlyLaterFolders()
     // The first pump comes after site's own files were chosen.
     s.desktop.onPump = [&] { s.box("cbJPG")->setChecked(true); };
     s.generate();
-    QCOMPARE(linesOf(*s.form->FileList),
+    QCOMPARE(linesOf(s.form->fileList()),
              (std::vector<std::string> {"<hr>", s.tree.path("site/a.htm"), "<hr>", s.tree.path("site/sub/later.jpg"), "<hr>"}));
 }
 
@@ -197,7 +197,7 @@ void MainFormTest::secondRunClearsTheFirst()
     s.open(s.tree.path("two"));
     s.generate();
     QCOMPARE(s.listedNames(), QStringList({"b.htm"}));
-    QCOMPARE(linesOf(*s.form->FileList), (std::vector<std::string> {"<hr>", s.tree.path("two/b.htm"), "<hr>"}));
+    QCOMPARE(linesOf(s.form->fileList()), (std::vector<std::string> {"<hr>", s.tree.path("two/b.htm"), "<hr>"}));
 }
 
 void MainFormTest::folderNamedSoIsListedShownAndLinked()
@@ -222,7 +222,7 @@ void MainFormTest::folderNamedSoIsListedShownAndLinked()
     QVERIFY(page.find(">a.htm</a>") != std::string::npos);
     QVERIFY(page.find(">b.htm</a>") != std::string::npos);
     QCOMPARE(s.listedNames(), QStringList({"a.htm", "b.htm"}));
-    QCOMPARE(linesOf(*s.form->FileList),
+    QCOMPARE(linesOf(s.form->fileList()),
              (std::vector<std::string> {"<hr>", s.tree.path("site/" + so + "/a.htm"), "<hr>",
                                         s.tree.path("site/" + so + "/" + table + "/b.htm"), "<hr>"}));
     QVERIFY(s.desktop.messages.empty());
