@@ -24,6 +24,8 @@ private slots:
     void emptyNameOnlyShowsTheMessage();
     void aBlankNameRuns();
     void runWritesThePageIntoTheStartFolder();
+    void waitCursorShowsOverTheFormAloneDuringARun_data();
+    void waitCursorShowsOverTheFormAloneDuringARun();
     void failedSaveLeavesShowListDisabled();
     void eachUnreadableTitleCostsOneMessage();
     void kindTickedDuringARunChangesOnlyLaterFolders();
@@ -136,6 +138,45 @@ void MainFormTest::runWritesThePageIntoTheStartFolder()
     QCOMPARE(s.form->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(s.desktop.messages.empty());
     QCOMPARE(s.form->htmlList().Count(), 4 + 3 * 2 + 1 + 1 + 2 + 1 + 1);
+}
+
+void MainFormTest::waitCursorShowsOverTheFormAloneDuringARun_data()
+{
+    // The widget under the mouse: the form itself (""), or a component, whose cursor over
+    // its items is its viewport's.
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("viewport");
+    QTest::addColumn<int>("duringRun");
+    QTest::addColumn<int>("afterRun");
+    QTest::newRow("the form") << QString() << false << int(Qt::WaitCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("bbtStrat") << "bbtStrat" << false << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("bbtBrows") << "bbtBrows" << false << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("cbHTML") << "cbHTML" << false << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("lbxFile") << "lbxFile" << true << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("DirectoryListBox1") << "DirectoryListBox1" << true << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("DriveComboBox1") << "DriveComboBox1" << false << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("edFile") << "edFile" << false << int(Qt::IBeamCursor) << int(Qt::IBeamCursor);
+    QTest::newRow("StatusBar1") << "StatusBar1" << false << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("MainMenu1") << "MainMenu1" << false << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+}
+
+void MainFormTest::waitCursorShowsOverTheFormAloneDuringARun()
+{
+    QFETCH(QString, widget);
+    QFETCH(bool, viewport);
+    QFETCH(int, duringRun);
+    QFETCH(int, afterRun);
+    Started s([](test::TempTree& tree) { tree.file("site/a.htm"); });
+    s.open(s.tree.path("site"));
+    QWidget* shown = s.form.get();
+    if (!widget.isEmpty()) shown = s.get<QWidget>(widget.toLatin1().constData());
+    if (viewport) shown = static_cast<QAbstractScrollArea*>(shown)->viewport();
+    std::vector<int> shapes;
+    s.desktop.onPump = [&] { shapes.push_back(shown->cursor().shape()); };
+    s.generate();
+    QVERIFY(!shapes.empty());
+    QCOMPARE(shapes, std::vector<int>(shapes.size(), duringRun));
+    QCOMPARE(int(shown->cursor().shape()), afterRun);
 }
 
 void MainFormTest::failedSaveLeavesShowListDisabled()
