@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
-#include <initializer_list>
 
 namespace yoriyori {
 
@@ -44,11 +43,6 @@ TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
 {
     ui->setupUi(this);
     fitDesignedFont(*this);
-    // The form's own cursor shows over the form alone: the components on it keep theirs
-    // (the arrow, and the edit box its I-beam), where Qt would pass the form's cursor on
-    // to every widget below it that sets none.
-    const std::initializer_list<QWidget*> onTheForm {ui->MainMenu1, ui->Panel1, ui->Panel2, ui->Panel3, ui->StatusBar1};
-    for (QWidget* component : onTheForm) component->setCursor(Qt::ArrowCursor);
     ui->DirectoryListBox1->setEnvironment(environment_);
     ui->DriveComboBox1->setDirList(ui->DirectoryListBox1);
     ui->G1->installEventFilter(this);

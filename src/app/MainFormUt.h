@@ -42,8 +42,12 @@ class Desktop;
 //                      cbJPG, cbGIF, cbMID and cbTXT
 //     GroupBox3        "出力ファイルの名前", holding edFile, the output name
 //   StatusBar1         the run's progress text
-// The Generate pair (bbtStrat, G2) is written by the form, the Show-list pair (B1,
-// bbtBrows), lbxFile and StatusBar1 by its host, host_.
+// The Generate pair (bbtStrat, G2) and the form's cursor are written by the form, the
+// Show-list pair (B1, bbtBrows), lbxFile and StatusBar1 by its host, host_. The form's
+// wait cursor during a run shows over the form alone: in the layout the menu bar, the
+// panels and the status bar have the arrow as their own cursor, which the components in
+// them take on (edFile keeps its kind's I-beam); Qt would otherwise pass the form's
+// cursor on to every widget that sets none.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
