@@ -38,7 +38,8 @@ const std::vector<Suite> kSuites {{"MainFormTest", makeMainFormTest},
 
 bool isSuite(const QString& name)
 {
-    return std::any_of(kSuites.begin(), kSuites.end(), [&](const Suite& suite) { return name == QLatin1String(suite.name); });
+    return std::any_of(kSuites.begin(), kSuites.end(),
+                       [&](const Suite& suite) { return name == QLatin1String(suite.name); });
 }
 
 #ifdef _WIN32
