@@ -1,12 +1,20 @@
 #include "FormEngineHost.h"
 
 #include "Desktop.h"
+#include "FixedRowDelegate.h"
 #include "QtText.h"
 #include "ui_MainForm.h"
 
 #include <QElapsedTimer>
 
 namespace yoriyori {
+
+namespace {
+
+// The height of lbxFile's rows, in pixels at the designed font.
+constexpr int kFileListItemHeight = 12;
+
+} // namespace
 
 FormEngineHost::FormEngineHost(Ui::TForm1& ui, Desktop& desktop, const CodePage& cp)
     : ui_(ui), desktop_(desktop), cp_(cp)
@@ -77,13 +85,25 @@ void FormEngineHost::setShowListEnabled(bool enabled)
     ui_.bbtBrows->setEnabled(ui_.B1->isEnabled());
 }
 
+void FormEngineHost::showStartState(bool pageInStartFolder)
+{
+    ui_.lbxFile->setModel(&listBoxNames_);
+    ui_.lbxFile->setItemDelegate(new FixedRowDelegate(kFileListItemHeight, ui_.lbxFile));
+    ui_.StatusBar1->showMessage(QStringLiteral("ディレクトリを選んでね。"));
+    setShowListEnabled(pageInStartFolder);
+}
+
 void FormEngineHost::runBegins()
 {
+    setShowListEnabled(false);
     pacing_.restart();
     // Also the names left by a run that an error ended early.
     namesToShow_.clear();
     listBoxNames_.clear();
+    ui_.StatusBar1->showMessage(QStringLiteral("がんばって働いています。まっててね。"));
 }
+
+void FormEngineHost::runEnds() { ui_.StatusBar1->showMessage(QString()); }
 
 void FormEngineHost::showListedNames()
 {

@@ -4,7 +4,6 @@
 #include "DesignedMetrics.h"
 #include "Desktop.h"
 #include "DirectoryPath.h"
-#include "FixedRowDelegate.h"
 #include "HelpFileLocation.h"
 #include "LinkPageRun.h"
 #include "VerUt.h"
@@ -12,7 +11,6 @@
 #include "ui_MainForm.h"
 
 #include <QCloseEvent>
-#include <exception>
 #include <QFile>
 #include <QKeyEvent>
 
@@ -24,7 +22,6 @@ namespace {
 // client area below the menu bar, the status bar included.
 constexpr QPoint kDesignPosition(272, 111);
 constexpr int kDesignClientHeight = 325;
-constexpr int kFileListItemHeight = 12;
 
 constexpr const char* kNotCarriedOut = "実行できませんでした。";
 
@@ -39,8 +36,6 @@ std::string helpFileSetting()
 
 TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
     : QMainWindow(owner),
-      FileList(std::make_unique<TStringList>()),
-      HtmlList(std::make_unique<TStringList>()),
       ui(std::make_unique<Ui::TForm1>()),
       desktop_(desktop),
       environment_(std::move(environment)),
@@ -48,8 +43,6 @@ TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
 {
     ui->setupUi(this);
     fitDesignedFont(*this);
-    ui->lbxFile->setModel(host_.listBoxModel());
-    ui->lbxFile->setItemDelegate(new FixedRowDelegate(kFileListItemHeight, ui->lbxFile));
     ui->DirectoryListBox1->setEnvironment(environment_);
     ui->DriveComboBox1->setDirList(ui->DirectoryListBox1);
     ui->G1->installEventFilter(this);
@@ -58,17 +51,10 @@ TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
     resize(width(), kDesignClientHeight + ui->MainMenu1->sizeHint().height());
 
     OutDir = directoryPath(environment_.codePage, environment_.pathStyle, currentFolder());
-    host_.setShowListEnabled(isExistingFile(OutDir + host_.outputName()));
-    ui->StatusBar1->showMessage(QStringLiteral("ディレクトリを選んでね。"));
+    host_.showStartState(isExistingFile(OutDir + host_.outputName()));
 }
 
-TForm1::~TForm1() { FormDestroy(); }
-
-void TForm1::FormDestroy()
-{
-    FileList.reset();
-    HtmlList.reset();
-}
+TForm1::~TForm1() = default;
 
 void TForm1::ShellOpen(const std::string& name)
 {
@@ -82,12 +68,9 @@ void TForm1::bbtStratClick()
         return;
     }
     const RunScope run(*this);
-    host_.runBegins();
-    ui->StatusBar1->showMessage(QStringLiteral("がんばって働いています。まっててね。"));
-    // The host shows the run as it goes: the second status text, the listed names,
-    // the messages and the Show-list pair.
-    runLinkPage(host_, environment_, ui->DirectoryListBox1->Directory(), OutDir, *FileList, *HtmlList);
-    ui->StatusBar1->showMessage(QString());
+    // The host shows the run as it goes: the status texts, the listed names, the
+    // messages and the Show-list pair.
+    runLinkPage(host_, environment_, ui->DirectoryListBox1->Directory(), OutDir, FileList, HtmlList);
     desktop_.beep();
 }
 
@@ -96,15 +79,15 @@ TForm1::RunScope::RunScope(TForm1& form) : form_(form)
     form_.running_ = true;
     form_.ui->bbtStrat->setEnabled(false);
     form_.ui->G2->setEnabled(false);
-    form_.host_.setShowListEnabled(false);
+    form_.host_.runBegins();
     form_.setCursor(Qt::WaitCursor);
 }
 
 TForm1::RunScope::~RunScope()
 {
-    // Also when an error that nothing handles leaves the run early: then the status
-    // text is cleared too, and the Show-list pair stays off, as no page was saved.
-    if (std::uncaught_exceptions() > 0) form_.ui->StatusBar1->showMessage(QString());
+    // Also when an error that nothing handles leaves the run early; the Show-list pair
+    // then stays off, as no page was saved.
+    form_.host_.runEnds();
     form_.ui->bbtStrat->setEnabled(true);
     form_.ui->G2->setEnabled(true);
     form_.unsetCursor();

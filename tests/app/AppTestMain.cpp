@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -18,19 +19,35 @@ namespace {
 
 using MakeTest = std::unique_ptr<QObject> (*)();
 
-// The test that starts yoriyori-page uses the POSIX process helpers.
-const std::vector<MakeTest> kSuites {makeMainFormTest, makeFolderPickerTest, makeShellCommandsTest, makeAboutDialogTest
+struct Suite {
+    const char* name;
+    MakeTest make;
+};
+
+// The window's suites by class name. The test that starts yoriyori-page uses the POSIX
+// process helpers.
+const std::vector<Suite> kSuites {{"MainFormTest", makeMainFormTest},
+                                  {"FolderPickerTest", makeFolderPickerTest},
+                                  {"ShellCommandsTest", makeShellCommandsTest},
+                                  {"AboutDialogTest", makeAboutDialogTest}
 #ifndef _WIN32
-                                     ,
-                                     makeCommandLinePageTest
+                                  ,
+                                  {"CommandLinePageTest", makeCommandLinePageTest}
 #endif
 };
+
+bool isSuite(const QString& name)
+{
+    return std::any_of(kSuites.begin(), kSuites.end(),
+                       [&](const Suite& suite) { return name == QLatin1String(suite.name); });
+}
 
 #ifdef _WIN32
 // A Windows program without a console window gets Qt Test's log as debug output only, so
 // each suite writes it to a file of its own, which is then copied to standard output.
-int runSuite(QObject* test, const QStringList& arguments, const QTemporaryDir& logs)
+int runSuite(QObject* test, const QStringList& arguments)
 {
+    const QTemporaryDir logs;
     const QString log = logs.filePath(QString::fromLatin1(test->metaObject()->className()) + QStringLiteral(".txt"));
     const int failed = QTest::qExec(test, QStringList(arguments) << QStringLiteral("-o") << log + QStringLiteral(",txt"));
     QFile file(log);
@@ -41,27 +58,26 @@ int runSuite(QObject* test, const QStringList& arguments, const QTemporaryDir& l
     }
     return failed;
 }
+#else
+int runSuite(QObject* test, const QStringList& arguments) { return QTest::qExec(test, arguments); }
 #endif
 
 } // namespace
 
+// app_tests [suite] [Qt Test arguments]: the suite named first alone (CTest runs each as
+// a test of its own), or every suite.
 int main(int argc, char** argv)
 {
     yoriyori::YoriyoriApplication app(argc, argv);
     app.Title = QStringLiteral("ヨリヨリヨーリー");
     app.HelpFile = QStringLiteral("/usr/share/yoriyori/Yoriyori.hlp");
-#ifdef _WIN32
-    const QStringList arguments = QCoreApplication::arguments();
-    const QTemporaryDir logs;
-#endif
+    QStringList arguments = QCoreApplication::arguments();
+    const QString only = arguments.size() > 1 && isSuite(arguments[1]) ? arguments.takeAt(1) : QString();
     int failed = 0;
-    for (MakeTest make : kSuites) {
-        const std::unique_ptr<QObject> test = make();
-#ifdef _WIN32
-        failed += runSuite(test.get(), arguments, logs);
-#else
-        failed += QTest::qExec(test.get(), argc, argv);
-#endif
+    for (const Suite& suite : kSuites) {
+        if (!only.isEmpty() && only != QLatin1String(suite.name)) continue;
+        const std::unique_ptr<QObject> test = suite.make();
+        failed += runSuite(test.get(), arguments);
     }
     return failed;
 }

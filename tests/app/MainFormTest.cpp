@@ -24,6 +24,8 @@ private slots:
     void emptyNameOnlyShowsTheMessage();
     void aBlankNameRuns();
     void runWritesThePageIntoTheStartFolder();
+    void waitCursorShowsOverTheFormAloneDuringARun_data();
+    void waitCursorShowsOverTheFormAloneDuringARun();
     void failedSaveLeavesShowListDisabled();
     void eachUnreadableTitleCostsOneMessage();
     void kindTickedDuringARunChangesOnlyLaterFolders();
@@ -59,15 +61,15 @@ void MainFormTest::startState()
     QCOMPARE(s.showListEnabled(), enabled);
     QVERIFY(s.generateEnabled());
     QCOMPARE(s.status(), QStringLiteral("ディレクトリを選んでね。"));
-    QCOMPARE(s.form->OutDir, s.tree.root());
+    QCOMPARE(s.form->outDir(), s.tree.root());
     // The folder list shows the start folder, listed through the window's own lister.
     QCOMPARE(directoryPath(CodePage::utf8(), nativePathStyle(), s.dirList()->Directory()), s.tree.root());
     QCOMPARE(s.lister->asked, std::vector<std::string> {s.tree.root()});
     QCOMPARE(s.edFile()->text(), QStringLiteral("list.html"));
     QVERIFY(s.box("cbHTML")->isChecked());
     for (const char* name : {"cbJPG", "cbGIF", "cbMID", "cbTXT", "cbTitle"}) QVERIFY(!s.box(name)->isChecked());
-    QCOMPARE(s.form->FileList->Count(), 0);
-    QCOMPARE(s.form->HtmlList->Count(), 0);
+    QCOMPARE(s.form->fileList().Count(), 0);
+    QCOMPARE(s.form->htmlList().Count(), 0);
 
     // Hovering a menu item leaves the status text alone.
     QStatusTipEvent tip(QString{});
@@ -135,7 +137,46 @@ void MainFormTest::runWritesThePageIntoTheStartFolder()
     QVERIFY(s.generateEnabled());
     QCOMPARE(s.form->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(s.desktop.messages.empty());
-    QCOMPARE(s.form->HtmlList->Count(), 4 + 3 * 2 + 1 + 1 + 2 + 1 + 1);
+    QCOMPARE(s.form->htmlList().Count(), 4 + 3 * 2 + 1 + 1 + 2 + 1 + 1);
+}
+
+void MainFormTest::waitCursorShowsOverTheFormAloneDuringARun_data()
+{
+    // The widget under the mouse: the form itself (""), or a component, whose cursor over
+    // its items is its viewport's.
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("viewport");
+    QTest::addColumn<int>("duringRun");
+    QTest::addColumn<int>("afterRun");
+    QTest::newRow("the form") << QString() << false << int(Qt::WaitCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("bbtStrat") << "bbtStrat" << false << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("bbtBrows") << "bbtBrows" << false << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("cbHTML") << "cbHTML" << false << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("lbxFile") << "lbxFile" << true << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("DirectoryListBox1") << "DirectoryListBox1" << true << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("DriveComboBox1") << "DriveComboBox1" << false << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("edFile") << "edFile" << false << int(Qt::IBeamCursor) << int(Qt::IBeamCursor);
+    QTest::newRow("StatusBar1") << "StatusBar1" << false << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+    QTest::newRow("MainMenu1") << "MainMenu1" << false << int(Qt::ArrowCursor) << int(Qt::ArrowCursor);
+}
+
+void MainFormTest::waitCursorShowsOverTheFormAloneDuringARun()
+{
+    QFETCH(QString, widget);
+    QFETCH(bool, viewport);
+    QFETCH(int, duringRun);
+    QFETCH(int, afterRun);
+    Started s([](test::TempTree& tree) { tree.file("site/a.htm"); });
+    s.open(s.tree.path("site"));
+    QWidget* shown = s.form.get();
+    if (!widget.isEmpty()) shown = s.get<QWidget>(widget.toLatin1().constData());
+    if (viewport) shown = static_cast<QAbstractScrollArea*>(shown)->viewport();
+    std::vector<int> shapes;
+    s.desktop.onPump = [&] { shapes.push_back(shown->cursor().shape()); };
+    s.generate();
+    QVERIFY(!shapes.empty());
+    QCOMPARE(shapes, std::vector<int>(shapes.size(), duringRun));
+    QCOMPARE(int(shown->cursor().shape()), afterRun);
 }
 
 void MainFormTest::failedSaveLeavesShowListDisabled()
@@ -182,7 +223,7 @@ void MainFormTest::kindTickedDuringARunChangesOnlyLaterFolders()
     // The first pump comes after site's own files were chosen.
     s.desktop.onPump = [&] { s.box("cbJPG")->setChecked(true); };
     s.generate();
-    QCOMPARE(linesOf(*s.form->FileList),
+    QCOMPARE(linesOf(s.form->fileList()),
              (std::vector<std::string> {"<hr>", s.tree.path("site/a.htm"), "<hr>", s.tree.path("site/sub/later.jpg"), "<hr>"}));
 }
 
@@ -197,7 +238,7 @@ void MainFormTest::secondRunClearsTheFirst()
     s.open(s.tree.path("two"));
     s.generate();
     QCOMPARE(s.listedNames(), QStringList({"b.htm"}));
-    QCOMPARE(linesOf(*s.form->FileList), (std::vector<std::string> {"<hr>", s.tree.path("two/b.htm"), "<hr>"}));
+    QCOMPARE(linesOf(s.form->fileList()), (std::vector<std::string> {"<hr>", s.tree.path("two/b.htm"), "<hr>"}));
 }
 
 void MainFormTest::folderNamedSoIsListedShownAndLinked()
@@ -222,7 +263,7 @@ void MainFormTest::folderNamedSoIsListedShownAndLinked()
     QVERIFY(page.find(">a.htm</a>") != std::string::npos);
     QVERIFY(page.find(">b.htm</a>") != std::string::npos);
     QCOMPARE(s.listedNames(), QStringList({"a.htm", "b.htm"}));
-    QCOMPARE(linesOf(*s.form->FileList),
+    QCOMPARE(linesOf(s.form->fileList()),
              (std::vector<std::string> {"<hr>", s.tree.path("site/" + so + "/a.htm"), "<hr>",
                                         s.tree.path("site/" + so + "/" + table + "/b.htm"), "<hr>"}));
     QVERIFY(s.desktop.messages.empty());
