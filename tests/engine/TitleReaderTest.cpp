@@ -97,6 +97,8 @@ TEST(TitleReader, TitleRules)
         {"markup and entities stay", "<title><b>A</b> &amp; \"B\"\\C</title>", "<b>A</b> &amp; \"B\"\\C"},
         {"NUL ends the text", std::string("<title>A\0</title>", 17), "A"},
         {"a third line joined too", "<title>a\nb\nc</title>\nx\n", "abc"},
+        {"joined text without an end tag: runs to the end of its line", "<title>Welcome to\nmy page\nx\ny\n", "Welcome to"},
+        {"upper case, joined, without an end tag", "<TITLE>Up\ndown\nx\ny\n", "Up"},
     };
     for (const Case& c : cases) EXPECT_EQ(titleOf(c.text), c.title) << c.what;
 }
@@ -163,6 +165,23 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
                 break;
             }
         }
+    }
+}
+
+TEST(TitleReader, ACrLfSplitBetweenTwoReadsEndsOneLine)
+{
+    // The CR as the last byte of a read (of 4 KiB, 64 KiB, 128 KiB) and its LF as the
+    // first of the next: the line after it is still the third, so the title is joined.
+    test::TempTree tree;
+    for (const std::size_t readEnd : {std::size_t {4} << 10, std::size_t {64} << 10, std::size_t {128} << 10}) {
+        const std::string start = "<title>A\r\n";
+        const std::string filler(readEnd - 1 - start.size(), 'x');
+        tree.file("long.htm", start + filler + "\r\nB</title>\r\nz\r\n");
+        test::RecordingHost host;
+        const std::string title = TitleReader(host, environmentIn(CodePage::utf8())).read(tree.path("long.htm"));
+        EXPECT_TRUE(title == "A" + filler + "B")
+            << "CR at " << readEnd - 1 << ": a title of " << title.size() << " bytes, starting "
+            << testing::PrintToString(title.substr(0, 8));
     }
 }
 
