@@ -72,8 +72,8 @@ namespace {
 
 const std::string kOldPage = "<html>\r\n\x83\x5C\0the old page\r\n"s;
 
-// What a save that met the fault did: 0 when it failed and left the old page as it was
-// and nothing beside it.
+// How a save that met the fault ended: Refused when it failed and left the old page as
+// it was, with nothing beside it.
 enum Outcome { Refused, Saved, NeverFailed, PageChanged, FileLeft };
 const char* const kOutcomes[] = {"refused", "saved", "the call never failed", "the old page changed",
                                  "a file left beside the page"};
@@ -113,7 +113,7 @@ TEST(FileAccessFault, AFailedCallOfTheSaveFailsItAndKeepsTheOldPage)
     for (const Case& c : cases) {
         test::TempTree tree;
         const auto save = [&] { return saveMeetingTheFault(tree.root(), c.call, c.error); };
-        // In a child: unnamed files stay refused there once they are.
+        // Each in a child, since unnamed files stay refused in a process once they are.
         const int outcome = c.unnamedFiles ? test::inChild(save) : test::withoutUnnamedFiles(save);
         ASSERT_GE(outcome, 0) << c.call << ": the child did not finish";
         EXPECT_EQ(outcome, Refused) << c.call << (c.unnamedFiles ? " (unnamed file): " : " (hidden name): ")
