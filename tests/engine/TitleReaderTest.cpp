@@ -97,7 +97,7 @@ TEST(TitleReader, TitleRules)
         {"markup and entities stay", "<title><b>A</b> &amp; \"B\"\\C</title>", "<b>A</b> &amp; \"B\"\\C"},
         {"NUL ends the text", std::string("<title>A\0</title>", 17), "A"},
         {"a third line joined too", "<title>a\nb\nc</title>\nx\n", "abc"},
-        {"joined text without an end tag: runs to the end of its line", "<title>Welcome to\nmy page\nx\ny\n", "Welcome to"},
+        {"joined, without an end tag: to the end of its line", "<title>Welcome to\nmy page\nx\ny\n", "Welcome to"},
         {"upper case, joined, without an end tag", "<TITLE>Up\ndown\nx\ny\n", "Up"},
     };
     for (const Case& c : cases) EXPECT_EQ(titleOf(c.text), c.title) << c.what;
@@ -170,8 +170,8 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
 
 TEST(TitleReader, ACrLfSplitBetweenTwoReadsEndsOneLine)
 {
-    // The CR as the last byte of a read (of 4 KiB, 64 KiB, 128 KiB) and its LF as the
-    // first of the next: the line after it is still the third, so the title is joined.
+    // A CR that is the last byte of a read (of 4 KiB, 64 KiB, 128 KiB) and its LF, the
+    // first byte of the next, end one line: the title is still joined from three lines.
     test::TempTree tree;
     for (const std::size_t readEnd : {std::size_t {4} << 10, std::size_t {64} << 10, std::size_t {128} << 10}) {
         const std::string start = "<title>A\r\n";
