@@ -58,6 +58,9 @@ TEST(DeclaredCharset, PrescanOfThePagesStart)
         {"<!-- <meta charset=\"shift_jis\"> --><meta charset=\"euc-jp\">", Charset::EucJp},
         {"<!--><meta charset=\"euc-jp\">", Charset::EucJp},
         {"<!-- <meta charset=\"euc-jp\">", std::nullopt},
+        // A comment ends only at "-->", not at the first ">" inside it.
+        {"<!-- a > b <meta charset=\"shift_jis\"> --><meta charset=\"euc-jp\">", Charset::EucJp},
+        {"<!-- x -> <meta charset=\"shift_jis\"> -->", std::nullopt},
         {"<a title=\"<meta charset=shift_jis>\"><meta charset=euc-jp>", Charset::EucJp},
         {"<!DOCTYPE html><meta charset=euc-jp>", Charset::EucJp},
         {"<metadata charset=euc-jp>", std::nullopt},

@@ -1,11 +1,11 @@
 #include "LinkPageRun.h"
+#include "LocaleVariables.h"
 #include "PageLink.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
 #include "UnicodeText.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -16,44 +16,10 @@ namespace {
 
 std::string sjis(std::string_view utf8) { return encodeText(CodePage::cp932(), utf8); }
 
-// Sets the locale variables for the life of the object and puts the old ones back.
-class LocaleVariables {
-public:
-    LocaleVariables(const char* all, const char* ctype)
-    {
-        for (const char* name : kNames) saved_.emplace_back(name, valueOf(name));
-        set("LC_ALL", all);
-        set("LC_CTYPE", ctype);
-        set("LANG", nullptr);
-    }
-    ~LocaleVariables()
-    {
-        for (const auto& [name, value] : saved_) set(name, value ? value->c_str() : nullptr);
-    }
-    LocaleVariables(const LocaleVariables&) = delete;
-    LocaleVariables& operator=(const LocaleVariables&) = delete;
-
-private:
-    static constexpr const char* kNames[] = {"LC_ALL", "LC_CTYPE", "LANG"};
-    static std::optional<std::string> valueOf(const char* name)
-    {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    }
-    static void set(const char* name, const char* value)
-    {
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
-
 // The environment of a run in a UTF-8 locale whose variables are given.
 EngineEnvironment utf8Environment(const char* all, const char* ctype = nullptr)
 {
-    const LocaleVariables locale(all, ctype);
+    const test::LocaleVariables locale(all, ctype);
     EngineEnvironment env = EngineEnvironment::native();
     env.codePage = CodePage::utf8();
     env.pathStyle = PathStyle::Posix;

@@ -45,6 +45,8 @@ TEST(PageText, HrefPercentEncodesWhatWouldChangeTheAddress)
         {PathStyle::Posix, CodePage::utf8(), "/a/ソ.htm", "file:///a/ソ.htm"},
         {PathStyle::Posix, CodePage::utf8(), "/a/\\\n\x7f.htm", "file:///a/%5C%0A%7F.htm"},
         {PathStyle::Posix, CodePage::utf8(), "/a/\xe3\x82.htm", "file:///a/%E3%82.htm"},
+        // Lone bytes from the lowest to the highest above ASCII.
+        {PathStyle::Posix, CodePage::utf8(), "/a/\x80\xBF\xFF.htm", "file:///a/%80%BF%FF.htm"},
         // Overlong forms, a surrogate and a code point past U+10FFFF are no UTF-8 either.
         {PathStyle::Posix, CodePage::utf8(), "/\xC0\xAF\xE0\x80\xAF\xED\xA0\x80\xF4\x90\x80\x80",
          "file:///%C0%AF%E0%80%AF%ED%A0%80%F4%90%80%80"},

@@ -98,6 +98,8 @@ TEST(TitleReader, TitleRules)
         {"markup and entities stay", "<title><b>A</b> &amp; \"B\"\\C</title>", "<b>A</b> &amp; \"B\"\\C"},
         {"NUL ends the text", std::string("<title>A\0</title>", 17), "A"},
         {"a third line joined too", "<title>a\nb\nc</title>\nx\n", "abc"},
+        {"joined, without an end tag: to the end of its line", "<title>Welcome to\nmy page\nx\ny\n", "Welcome to"},
+        {"upper case, joined, without an end tag", "<TITLE>Up\ndown\nx\ny\n", "Up"},
     };
     for (const Case& c : cases) EXPECT_EQ(titleOf(c.text), c.title) << c.what;
 }
@@ -173,6 +175,23 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
             }
             EXPECT_EQ(decision.titleLinesLength(), oneRead.titleLinesLength()) << testing::PrintToString(text);
         }
+    }
+}
+
+TEST(TitleReader, ACrLfSplitBetweenTwoReadsEndsOneLine)
+{
+    // A CR that is the last byte of a read (of 4 KiB, 64 KiB, 128 KiB) and its LF, the
+    // first byte of the next, end one line: the title is still joined from three lines.
+    test::TempTree tree;
+    for (const std::size_t readEnd : {std::size_t {4} << 10, std::size_t {64} << 10, std::size_t {128} << 10}) {
+        const std::string start = "<title>A\r\n";
+        const std::string filler(readEnd - 1 - start.size(), 'x');
+        tree.file("long.htm", start + filler + "\r\nB</title>\r\nz\r\n");
+        test::RecordingHost host;
+        const std::string title = TitleReader(host, environmentIn(CodePage::utf8())).read(tree.path("long.htm"));
+        EXPECT_TRUE(title == "A" + filler + "B")
+            << "CR at " << readEnd - 1 << ": a title of " << title.size() << " bytes, starting "
+            << testing::PrintToString(title.substr(0, 8));
     }
 }
 

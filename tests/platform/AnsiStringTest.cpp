@@ -92,3 +92,21 @@ TEST(AnsiString, LowerCaseTouchesOnlySingleByteLetters)
     const std::string wide = sjis("Ａ") + "B";
     EXPECT_EQ(ansi::lowerCase(kSjis, wide), sjis("Ａ") + "b");
 }
+
+TEST(AnsiString, Cp932LeadBytesAre81To9FAndE0ToFC)
+{
+    // Each byte followed by 0x5C and a backslash: after a lead byte the 0x5C is its
+    // second byte (as in ― 815C, 歃 9F5C, 濬 E05C, 鷭 EA5C, the user-defined F05C and
+    // F95C, 纊 FA5C, 犾 FB5C), after any other byte it is a backslash itself.
+    const std::pair<unsigned char, std::size_t> cases[] {
+        {0x80, 1}, {0x81, 2}, {0x9F, 2}, {0xA0, 1}, {0xDF, 1}, {0xE0, 2}, {0xEA, 2},
+        {0xF0, 2}, {0xF9, 2}, {0xFA, 2}, {0xFB, 2}, {0xFC, 2}, {0xFD, 1}, {0xFF, 1},
+    };
+    for (const auto& [lead, backslash] : cases) {
+        const std::string text {static_cast<char>(lead), '\x5C', '\\'};
+        EXPECT_EQ(ansi::pos(kSjis, text, "\\"), backslash) << std::hex << int {lead};
+    }
+    // 黑 is 0xFC 0x4B: its second byte is no "K" to lower-case.
+    EXPECT_EQ(ansi::lowerCase(kSjis, "\xFC\x4B"), "\xFC\x4B");
+    EXPECT_EQ(ansi::lowerCase(kSjis, "\xFD\x4B"), "\xFDk");
+}

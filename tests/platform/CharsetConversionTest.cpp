@@ -91,5 +91,9 @@ TEST(CharsetConversion, LikelyCharsetOfUndeclaredBytes)
     EXPECT_EQ(likelyCharset(euc, eucHead), Charset::EucJp);
     EXPECT_EQ(likelyCharset(french, french), Charset::Windows1252);
     EXPECT_EQ(likelyCharset(french, ""), Charset::Windows1252);
+    // A page of Shift_JIS or EUC-JP around bytes that are neither: Latin-1, in which
+    // they are text, rather than the page's charset, which would make them U+FFFD.
+    EXPECT_EQ(likelyCharset("Caf\xE9", sjisHead), Charset::Windows1252);
+    EXPECT_EQ(likelyCharset("Caf\xE9", eucHead), Charset::Windows1252);
 #endif
 }

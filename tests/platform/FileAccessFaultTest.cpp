@@ -1,0 +1,122 @@
+#include "FileAccess.h"
+#include "FolderNames.h"
+#include "Isolated.h"
+#include "TempTree.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <string_view>
+
+using namespace yoriyori;
+using namespace std::string_literals;
+
+// This program is linked with --wrap for these calls: the save's calls reach the
+// wrappers below, which pass them on to the system unless a test asks one to fail.
+extern "C" {
+int __real_close(int fd);
+int __real_fsync(int fd);
+int __real_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags);
+int __real_rename(const char* from, const char* to);
+}
+
+namespace {
+
+// The call to fail, the error the system gives for it, and how often it failed.
+struct Fault {
+    std::string_view call;
+    int error = 0;
+    int failed = 0;
+};
+Fault fault;
+
+bool failing(std::string_view call)
+{
+    if (call != fault.call) return false;
+    ++fault.failed;
+    return true;
+}
+
+} // namespace
+
+extern "C" int __wrap_close(int fd)
+{
+    // As on NFS, the descriptor is gone even when its close reports a failed write.
+    const int result = __real_close(fd);
+    if (!failing("close")) return result;
+    errno = fault.error;
+    return -1;
+}
+
+extern "C" int __wrap_fsync(int fd)
+{
+    if (!failing("fsync")) return __real_fsync(fd);
+    errno = fault.error;
+    return -1;
+}
+
+extern "C" int __wrap_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    if (!failing("linkat")) return __real_linkat(fromFolder, from, toFolder, to, flags);
+    errno = fault.error;
+    return -1;
+}
+
+extern "C" int __wrap_rename(const char* from, const char* to)
+{
+    if (!failing("rename")) return __real_rename(from, to);
+    errno = fault.error;
+    return -1;
+}
+
+namespace {
+
+const std::string kOldPage = "<html>\r\n\x83\x5C\0the old page\r\n"s;
+
+// How a save that met the fault ended: Refused when it failed and left the old page as
+// it was, with nothing beside it.
+enum Outcome { Refused, Saved, NeverFailed, PageChanged, FileLeft };
+const char* const kOutcomes[] = {"refused", "saved", "the call never failed", "the old page changed",
+                                 "a file left beside the page"};
+
+int saveMeetingTheFault(const std::string& folder, std::string_view call, int error)
+{
+    const std::string page = folder + "list.html";
+    replaceFile(page, kOldPage);
+    fault = {call, error, 0};
+    bool saved = true;
+    try {
+        replaceFile(page, "the new page\r\n");
+    } catch (const FileError&) {
+        saved = false;
+    }
+    const int failed = fault.failed;
+    fault = {};
+    if (failed == 0) return NeverFailed;
+    if (saved) return Saved;
+    if (readRegularFile(page) != kOldPage) return PageChanged;
+    return test::namesIn(folder) == std::vector<std::string> {"list.html"} ? Refused : FileLeft;
+}
+
+} // namespace
+
+TEST(FileAccessFault, AFailedCallOfTheSaveFailsItAndKeepsTheOldPage)
+{
+    struct Case {
+        std::string_view call;
+        int error;
+        bool unnamedFiles; // the page written into an unnamed file, else under a hidden name
+    };
+    const Case cases[] {
+        {"linkat", ENOSPC, true}, {"fsync", EIO, true}, {"close", EIO, true}, {"rename", EIO, true},
+        {"fsync", EIO, false},    {"close", EIO, false}, {"rename", ENOSPC, false},
+    };
+    for (const Case& c : cases) {
+        test::TempTree tree;
+        const auto save = [&] { return saveMeetingTheFault(tree.root(), c.call, c.error); };
+        // Each in a child, since unnamed files stay refused in a process once they are.
+        const int outcome = c.unnamedFiles ? test::inChild(save) : test::withoutUnnamedFiles(save);
+        ASSERT_GE(outcome, 0) << c.call << ": the child did not finish";
+        EXPECT_EQ(outcome, Refused) << c.call << (c.unnamedFiles ? " (unnamed file): " : " (hidden name): ")
+                                    << kOutcomes[outcome];
+    }
+}

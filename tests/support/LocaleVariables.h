@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace yoriyori::test {
+
+// Sets the locale variables for the life of the object (a null value unsets one;
+// LANG is unset) and puts the old ones back.
+class LocaleVariables {
+public:
+    LocaleVariables(const char* all, const char* ctype)
+    {
+        for (const char* name : kNames) saved_.emplace_back(name, valueOf(name));
+        set("LC_ALL", all);
+        set("LC_CTYPE", ctype);
+        set("LANG", nullptr);
+    }
+    ~LocaleVariables()
+    {
+        for (const auto& [name, value] : saved_) set(name, value ? value->c_str() : nullptr);
+    }
+    LocaleVariables(const LocaleVariables&) = delete;
+    LocaleVariables& operator=(const LocaleVariables&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    static std::optional<std::string> valueOf(const char* name)
+    {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void set(const char* name, const char* value)
+    {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+} // namespace yoriyori::test
