@@ -284,8 +284,8 @@ void FolderPickerTest::foldersOfAnyNameAndDepthOpenAndGenerateWalksThem()
     QCOMPARE(box->Directory(), deepest);
     QCOMPARE(currentFolder(), deepest);
     s.generate();
-    QCOMPARE(s.form->FileList->Count(), 3);
-    QCOMPARE((*s.form->FileList)[1], deepest + "\\p.htm");
+    QCOMPARE(s.form->fileList().Count(), 3);
+    QCOMPARE(s.form->fileList()[1], deepest + "\\p.htm");
 
     QVERIFY(moveCurrentFolder(root));
     DeleteFileW((folder + L"\\p.htm").c_str());
