@@ -397,11 +397,12 @@ void MainFormTest::eachPaintOfTheFileListShowsTheNamesWrittenSoFar()
             for (int i = 0; i < kPages; ++i) tree.file("site/p" + std::to_string(i) + ".htm", "<title>t</title>");
         },
         [&](EngineEnvironment& env) {
-            // Titles read on the window's thread, each slower than the pump's pause, so
-            // that every link is followed by a dispatch that paints.
+            // Titles read on the window's thread, each slower than the pump's longest pause
+            // (100 ms), so that every link is followed by a dispatch that paints, however
+            // slow the dispatches of a loaded machine make the pauses grow.
             env.readAheadWorkers = 0;
             env.readFile = [&, read = env.readFile](const std::string& path, const EnoughRead& enough) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(12));
+                std::this_thread::sleep_for(std::chrono::milliseconds(110));
                 ++titlesRead;
                 return read(path, enough);
             };
