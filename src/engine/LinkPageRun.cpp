@@ -10,7 +10,7 @@
 
 namespace yoriyori {
 
-RunReport runLinkPage(EngineHost& host, EngineEnvironment& environment, const std::string& folder,
+RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
                       const std::string& outDir)
 {
     TStringList fileList;
@@ -18,7 +18,7 @@ RunReport runLinkPage(EngineHost& host, EngineEnvironment& environment, const st
     return runLinkPage(host, environment, folder, outDir, fileList, htmlList);
 }
 
-RunReport runLinkPage(EngineHost& host, EngineEnvironment& environment, const std::string& folder,
+RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
                       const std::string& outDir, TStringList& fileList, TStringList& htmlList)
 {
     RunReport report;
