@@ -168,10 +168,11 @@ void FolderPreparation::serve()
         }
         node->preparedAhead = true;
         prepare(*node, kindsOf(wanted_.load(std::memory_order_relaxed)));
+        // Before the node is ready: once it is, it is the walk's.
+        if (node->followed) offer(node->subfolders);
         int state = FolderNode::Preparing;
         if (node->state.compare_exchange_strong(state, FolderNode::Ready, std::memory_order_acq_rel)) {
             node->state.notify_all();
-            if (node->followed) offer(node->subfolders);
         } else {
             // The walk passed it by meanwhile.
             release();
