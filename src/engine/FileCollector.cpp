@@ -16,8 +16,8 @@ WalkCounts FileCollector::collect(const std::string& directory, TStringList& fil
     unlisted_.clear();
     counts_ = {};
     FolderPreparation preparation(environment_, environment_.readAheadWorkers);
-    const std::shared_ptr<FolderNode> root = preparation.start(directory);
-    walk(*root, preparation, fileList);
+    FolderNode root(directory);
+    walk(root, preparation, fileList);
     return counts_;
 }
 

@@ -48,11 +48,6 @@ FolderPreparation::~FolderPreparation()
     for (std::thread& worker : workers_) worker.join();
 }
 
-std::shared_ptr<FolderNode> FolderPreparation::start(const std::string& path)
-{
-    return std::make_shared<FolderNode>(path);
-}
-
 void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
 {
     wanted_.store(bitsOf(kinds), std::memory_order_relaxed);
@@ -60,7 +55,7 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
     if (node.state.compare_exchange_strong(state, FolderNode::Preparing, std::memory_order_acquire)) {
         prepare(node, kinds);
         node.state.store(FolderNode::Ready, std::memory_order_release);
-        if (node.followed) offer(node.subfolders);
+        if (node.followed) offer(node.subfolders, true);
     } else {
         while ((state = node.state.load(std::memory_order_acquire)) != FolderNode::Ready)
             node.state.wait(state, std::memory_order_acquire);
@@ -73,7 +68,7 @@ void FolderPreparation::walks(FolderNode& node)
 {
     if (node.followed) return;
     makeSubfolders(node);
-    offer(node.subfolders);
+    offer(node.subfolders, true);
 }
 
 void FolderPreparation::passes(FolderNode& node)
@@ -131,21 +126,24 @@ void FolderPreparation::makeSubfolders(FolderNode& node)
         if (isSubfolder(entry)) node.subfolders.push_back(std::make_shared<FolderNode>(node.path + entry.name + separator));
 }
 
-void FolderPreparation::offer(const std::vector<std::shared_ptr<FolderNode>>& nodes)
+void FolderPreparation::offer(const std::vector<std::shared_ptr<FolderNode>>& nodes, bool byTheWalk)
 {
     if (workers_.empty() || nodes.empty()) return;
     {
         const std::lock_guard lock(mutex_);
         // The first subfolder on top, as the walk goes into it first.
-        stack_.insert(stack_.end(), nodes.rbegin(), nodes.rend());
+        std::vector<std::shared_ptr<FolderNode>>& stack = byTheWalk ? walkStack_ : stack_;
+        stack.insert(stack.end(), nodes.rbegin(), nodes.rend());
     }
     work_.notify_all();
 }
 
 void FolderPreparation::release()
 {
-    // The workers stopped for room start again once half of it is free.
-    if (held_.fetch_sub(1, std::memory_order_relaxed) != kMostAhead / 2 + 1) return;
+    // The workers stopped for room start again once half of it is free, and for the
+    // walk's own folders as soon as there is room for one.
+    const std::size_t held = held_.fetch_sub(1, std::memory_order_relaxed);
+    if (held != kMostAhead / 2 + 1 && held != kMostAhead + workers_.size()) return;
     { const std::lock_guard lock(mutex_); }
     work_.notify_all();
 }
@@ -156,12 +154,15 @@ void FolderPreparation::serve()
         std::shared_ptr<FolderNode> node;
         {
             std::unique_lock lock(mutex_);
-            work_.wait(lock, [this] {
-                return stopping_ || (!stack_.empty() && held_.load(std::memory_order_relaxed) < kMostAhead);
-            });
+            const auto roomFor = [this](const std::vector<std::shared_ptr<FolderNode>>& stack) {
+                const std::size_t most = &stack == &walkStack_ ? kMostAhead + workers_.size() : kMostAhead;
+                return !stack.empty() && held_.load(std::memory_order_relaxed) < most;
+            };
+            work_.wait(lock, [&] { return stopping_ || roomFor(walkStack_) || roomFor(stack_); });
             if (stopping_) return;
-            node = std::move(stack_.back());
-            stack_.pop_back();
+            std::vector<std::shared_ptr<FolderNode>>& stack = roomFor(walkStack_) ? walkStack_ : stack_;
+            node = std::move(stack.back());
+            stack.pop_back();
             int state = FolderNode::Pending;
             if (!node->state.compare_exchange_strong(state, FolderNode::Preparing, std::memory_order_acquire)) continue;
             held_.fetch_add(1, std::memory_order_relaxed);
@@ -169,7 +170,7 @@ void FolderPreparation::serve()
         node->preparedAhead = true;
         prepare(*node, kindsOf(wanted_.load(std::memory_order_relaxed)));
         // Before the node is ready: once it is, it is the walk's.
-        if (node->followed) offer(node->subfolders);
+        if (node->followed) offer(node->subfolders, false);
         int state = FolderNode::Preparing;
         if (node->state.compare_exchange_strong(state, FolderNode::Ready, std::memory_order_acq_rel)) {
             node->state.notify_all();

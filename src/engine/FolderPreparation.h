@@ -20,7 +20,8 @@ namespace yoriyori {
 // folder's subfolders are made once per run, by the first path that reaches the folder,
 // so links that lead to a folder again are listed but not followed; when the walk walks
 // a folder by another path than the one followed, it makes that path's subfolders
-// itself. The workers hold at most kMostAhead prepared nodes the walk has not taken.
+// itself. The workers hold at most kMostAhead prepared nodes the walk has not taken, and
+// one more each for the subfolders of the folder the walk is in.
 // With no workers the walk prepares every node itself. Destruction stops the workers
 // and joins them, also when the walk is left by an exception.
 class FolderPreparation {
@@ -30,8 +31,6 @@ public:
     FolderPreparation(const FolderPreparation&) = delete;
     FolderPreparation& operator=(const FolderPreparation&) = delete;
 
-    // The walk's first folder.
-    std::shared_ptr<FolderNode> start(const std::string& path);
     // The node prepared, with kinds, the boxes as the walk read them for this folder,
     // telling the workers what to prepare from now on; rethrows what preparing threw.
     void take(FolderNode& node, const KindSelection& kinds);
@@ -40,13 +39,17 @@ public:
     // The walk does not walk the folder of node: what was made below it is dropped.
     void passes(FolderNode& node);
 
-    static constexpr std::size_t kMostAhead = 4096;
+    // The workers' order strays from the walk's, so they need room to be ahead where the
+    // walk comes next: 64 Ki nodes of a few hundred bytes each.
+    static constexpr std::size_t kMostAhead = 65536;
 
 private:
     void serve();
     void prepare(FolderNode& node, const KindSelection& kinds);
     void makeSubfolders(FolderNode& node);
-    void offer(const std::vector<std::shared_ptr<FolderNode>>& nodes);
+    // Onto the workers' stack; the walk's own offers onto a stack that the workers serve
+    // first, also when they hold as many nodes ahead as they may, as the walk is there.
+    void offer(const std::vector<std::shared_ptr<FolderNode>>& nodes, bool byTheWalk);
     // A node prepared ahead no longer held: the workers may go on when there is room.
     void release();
     void drop(FolderNode& node);
@@ -60,6 +63,7 @@ private:
     std::mutex mutex_;
     std::condition_variable work_;
     std::vector<std::shared_ptr<FolderNode>> stack_;
+    std::vector<std::shared_ptr<FolderNode>> walkStack_;
     bool stopping_ = false;
     std::atomic<std::size_t> held_ {0}; // prepared ahead and not yet taken or dropped
     std::vector<std::thread> workers_;

@@ -24,8 +24,6 @@ TStringList listOf(const std::vector<std::string>& lines)
 struct PageRun {
     test::RecordingHost host;
     std::map<std::string, std::string> files; // what the title reader finds
-    TStringList htmlList;
-
     EngineEnvironment environment(CodePage cp, PathStyle style)
     {
         return EngineEnvironment {cp, style, nullptr, WordSortCollator("ja_JP", cp),
@@ -43,8 +41,9 @@ struct PageRun {
     {
         const EngineEnvironment env = environment(cp, style);
         TitleReader titles(host, env);
-        LinkPageWriter(host, env, titles).render(fileList, htmlList);
-        return htmlList.Text();
+        PageBuffer page;
+        LinkPageWriter(host, env, titles).render(fileList, page);
+        return page.text();
     }
 };
 

@@ -621,7 +621,7 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
     const test::TempTree out;
     runLinkPage(host, env, "/w/", out.root());
     // The root listing itself, then what the workers may hold.
-    EXPECT_LE(listedAtStall, 1 + static_cast<int>(FolderPreparation::kMostAhead));
+    EXPECT_LE(listedAtStall, 1 + static_cast<int>(FolderPreparation::kMostAhead + kWorkers));
     EXPECT_GT(listedAtStall, static_cast<int>(FolderPreparation::kMostAhead) / 2);
     EXPECT_EQ(lister->calls, 1 + folders);
     EXPECT_LE(readAtStall, 1 + static_cast<int>(ReadAhead::kTitlesAhead));
