@@ -16,7 +16,7 @@ namespace yoriyori {
 // walk takes it: its listing, the kind of each name (which does not depend on the
 // boxes), the names of the kinds it was prepared for in sorted order, and, unless the
 // folder was met before by another path, its subfolders as nodes of their own. The
-// walk waits on the node's own state.
+// walk waits for the node's own state.
 struct FolderNode {
     enum State : int {
         Pending,    // not begun
@@ -30,6 +30,7 @@ struct FolderNode {
 
     const std::string path; // ends in the path style's separator
     std::atomic<int> state {Pending};
+    std::atomic<bool> awaited {false}; // the walk waits for it: its preparer wakes the walk
     bool preparedAhead = false; // by a worker, so counted among the nodes held ahead
 
     std::optional<ListingResult> listing;

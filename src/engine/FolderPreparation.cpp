@@ -27,7 +27,7 @@ KindSelection kindsOf(unsigned bits)
 } // namespace
 
 FolderPreparation::FolderPreparation(const EngineEnvironment& environment, unsigned workers)
-    : environment_(environment)
+    : environment_(environment), workerCount_(workers)
 {
     for (unsigned i = 0; i < workers; ++i) {
         try {
@@ -57,8 +57,11 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
         node.state.store(FolderNode::Ready, std::memory_order_release);
         if (node.followed) offer(node.subfolders, true);
     } else {
-        while ((state = node.state.load(std::memory_order_acquire)) != FolderNode::Ready)
-            node.state.wait(state, std::memory_order_acquire);
+        if (state != FolderNode::Ready) {
+            node.awaited.store(true);
+            std::unique_lock lock(readyMutex_);
+            ready_.wait(lock, [&node] { return node.state.load() == FolderNode::Ready; });
+        }
         if (node.preparedAhead) release();
     }
     if (node.error) std::rethrow_exception(node.error);
@@ -128,7 +131,7 @@ void FolderPreparation::makeSubfolders(FolderNode& node)
 
 void FolderPreparation::offer(const std::vector<std::shared_ptr<FolderNode>>& nodes, bool byTheWalk)
 {
-    if (workers_.empty() || nodes.empty()) return;
+    if (workerCount_ == 0 || nodes.empty()) return;
     {
         const std::lock_guard lock(mutex_);
         // The first subfolder on top, as the walk goes into it first.
@@ -143,7 +146,7 @@ void FolderPreparation::release()
     // The workers stopped for room start again once half of it is free, and for the
     // walk's own folders as soon as there is room for one.
     const std::size_t held = held_.fetch_sub(1, std::memory_order_relaxed);
-    if (held != kMostAhead / 2 + 1 && held != kMostAhead + workers_.size()) return;
+    if (held != kMostAhead / 2 + 1 && held != kMostAhead + workerCount_) return;
     { const std::lock_guard lock(mutex_); }
     work_.notify_all();
 }
@@ -155,7 +158,7 @@ void FolderPreparation::serve()
         {
             std::unique_lock lock(mutex_);
             const auto roomFor = [this](const std::vector<std::shared_ptr<FolderNode>>& stack) {
-                const std::size_t most = &stack == &walkStack_ ? kMostAhead + workers_.size() : kMostAhead;
+                const std::size_t most = &stack == &walkStack_ ? kMostAhead + workerCount_ : kMostAhead;
                 return !stack.empty() && held_.load(std::memory_order_relaxed) < most;
             };
             work_.wait(lock, [&] { return stopping_ || roomFor(walkStack_) || roomFor(stack_); });
@@ -172,8 +175,11 @@ void FolderPreparation::serve()
         // Before the node is ready: once it is, it is the walk's.
         if (node->followed) offer(node->subfolders, false);
         int state = FolderNode::Preparing;
-        if (node->state.compare_exchange_strong(state, FolderNode::Ready, std::memory_order_acq_rel)) {
-            node->state.notify_all();
+        if (node->state.compare_exchange_strong(state, FolderNode::Ready)) {
+            if (node->awaited.load()) {
+                { const std::lock_guard lock(readyMutex_); }
+                ready_.notify_one();
+            }
         } else {
             // The walk passed it by meanwhile.
             release();

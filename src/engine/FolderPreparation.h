@@ -55,6 +55,7 @@ private:
     void drop(FolderNode& node);
 
     const EngineEnvironment& environment_;
+    const std::size_t workerCount_; // fixed before the first worker starts
     std::atomic<unsigned> wanted_ {0}; // the kinds the walk read last, as bits
 
     std::mutex followedMutex_;
@@ -66,6 +67,11 @@ private:
     std::vector<std::shared_ptr<FolderNode>> walkStack_;
     bool stopping_ = false;
     std::atomic<std::size_t> held_ {0}; // prepared ahead and not yet taken or dropped
+
+    // Where the walk sleeps while a worker prepares the node it waits for. (Not the
+    // atomic's own wait: mingw-w64's can miss its wake-up.)
+    std::mutex readyMutex_;
+    std::condition_variable ready_;
     std::vector<std::thread> workers_;
 };
 
