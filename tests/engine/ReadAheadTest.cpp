@@ -610,7 +610,11 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
     int listedAtStall = -1;
     host.onPump = [&] {
         if (listedAtStall >= 0) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Until the workers have stopped, however slow the machine.
+        for (int listed = -1; listed != lister->calls;) {
+            listed = lister->calls;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         listedAtStall = lister->calls;
     };
     int readAtStall = -1;
