@@ -1,5 +1,6 @@
 #include "FileCollector.h"
 
+#include "FolderPreparation.h"
 #include "GroupMarker.h"
 
 namespace yoriyori {
@@ -14,49 +15,61 @@ WalkCounts FileCollector::collect(const std::string& directory, TStringList& fil
     walked_.clear();
     unlisted_.clear();
     counts_ = {};
-    walk(directory, fileList);
+    FolderPreparation preparation(environment_, environment_.readAheadWorkers);
+    FolderNode root(directory);
+    walk(root, preparation, fileList);
     return counts_;
 }
 
-void FileCollector::walk(const std::string& directory, TStringList& fileList)
+void FileCollector::walk(FolderNode& node, FolderPreparation& preparation, TStringList& fileList)
 {
     const KindSelection kinds = host_.selectedKinds();
     // One reading serves both the directory's own matches and its subdirectories, and
     // no listing stays open while the walk descends.
-    const ListingResult listing = environment_.lister->list(directory);
+    preparation.take(node, kinds);
+    const ListingResult& listing = *node.listing;
     // A folder already walked by another path contributes nothing more; one that the
     // system gives no identity is walked wherever it is met.
-    if (listing && listing->identity && !walked_.insert(*listing->identity).second) return;
+    if (listing && listing->identity && !walked_.insert(*listing->identity).second) {
+        preparation.passes(node);
+        return;
+    }
 
     if (!listing) {
-        unlisted_.push_back({directory, listing.failure()});
-        host_.folderUnlisted(directory, listing.failure());
+        unlisted_.push_back({node.path, listing.failure()});
+        host_.folderUnlisted(node.path, listing.failure());
     } else {
-        // The paths of a group share their directory, so sorting the names orders the
-        // paths, at a fraction of the collation work.
-        TStringList matches;
-        for (const DirectoryEntry& entry : listing->entries) {
-            if (!isSelectedName(kinds, environment_.codePage, entry.name)) continue;
-            matches.Add(entry.name);
-            host_.processMessages();
-        }
-        if (matches.Count() > 0) {
+        const std::vector<std::string> matches = node.preparedFor == kinds ? std::move(node.matches) : matchesOf(node, kinds);
+        // The window breathes after every matching file, as if it had found them one by one.
+        for (std::size_t i = 0; i < matches.size(); ++i) host_.processMessages();
+        if (!matches.empty()) {
             fileList.Add(std::string(kGroupMarker));
-            matches.Sort(environment_.collator);
-            for (const std::string& name : matches) fileList.Add(directory + name);
+            for (const std::string& name : matches) fileList.Add(node.path + name);
             ++counts_.groups;
-            counts_.files += static_cast<std::size_t>(matches.Count());
+            counts_.files += matches.size();
         }
         ++counts_.folders;
         host_.folderWalked(counts_);
 
-        const char separator = separatorOf(environment_.pathStyle);
+        preparation.walks(node);
+        auto subfolder = node.subfolders.begin();
         for (const DirectoryEntry& entry : listing->entries) {
-            if (isSubfolder(entry)) walk(directory + entry.name + separator, fileList);
+            if (isSubfolder(entry)) walk(**subfolder++, preparation, fileList);
             host_.processMessages();
         }
+        node.subfolders.clear();
     }
     host_.processMessages();
+}
+
+std::vector<std::string> FileCollector::matchesOf(const FolderNode& node, const KindSelection& kinds) const
+{
+    TStringList matches;
+    const std::vector<DirectoryEntry>& entries = (*node.listing)->entries;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (node.kinds[i] && kinds.contains(*node.kinds[i])) matches.Add(entries[i].name);
+    matches.Sort(environment_.collator);
+    return {std::make_move_iterator(matches.begin()), std::make_move_iterator(matches.end())};
 }
 
 } // namespace yoriyori

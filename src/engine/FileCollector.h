@@ -3,6 +3,7 @@
 #include "DirectoryLister.h"
 #include "EngineEnvironment.h"
 #include "EngineHost.h"
+#include "FolderNode.h"
 #include "TStringList.h"
 
 #include <string>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace yoriyori {
+
+class FolderPreparation;
 
 // A folder the walk could not read, in walk order.
 struct UnlistedFolder {
@@ -22,7 +25,9 @@ struct UnlistedFolder {
 // by name. Subdirectories are walked in listing order; a directory that cannot be
 // listed adds nothing. Each folder is walked at most once, whatever paths lead to it:
 // the first in walk order wins, and one reached again (through a link to it or to a
-// folder above it) adds nothing more, so every walk ends.
+// folder above it) adds nothing more, so every walk ends. The folders are prepared
+// ahead on the environment's read-ahead workers; the kind boxes are still read at each
+// folder's first step, and a folder prepared for other kinds is filtered here.
 class FileCollector {
 public:
     FileCollector(EngineHost& host, const EngineEnvironment& environment);
@@ -34,7 +39,8 @@ public:
     const std::vector<UnlistedFolder>& unlisted() const { return unlisted_; }
 
 private:
-    void walk(const std::string& directory, TStringList& fileList);
+    void walk(FolderNode& node, FolderPreparation& preparation, TStringList& fileList);
+    std::vector<std::string> matchesOf(const FolderNode& node, const KindSelection& kinds) const;
 
     EngineHost& host_;
     const EngineEnvironment& environment_;

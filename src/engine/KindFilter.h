@@ -18,6 +18,7 @@ struct KindSelection {
     bool txt = false;
 
     bool contains(FileKind kind) const;
+    bool operator==(const KindSelection&) const = default;
 };
 
 // The kind a name belongs to by its extension (the text after its last dot), letters

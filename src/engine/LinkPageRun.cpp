@@ -1,25 +1,22 @@
 #include "LinkPageRun.h"
 
 #include "DirectoryPath.h"
+#include "FileAccess.h"
 #include "FileCollector.h"
 #include "LinkPageWriter.h"
 #include "ReadAhead.h"
 #include "TitleReader.h"
 
 #include <exception>
+#include <functional>
 
 namespace yoriyori {
 
-RunReport runLinkPage(EngineHost& host, EngineEnvironment& environment, const std::string& folder,
-                      const std::string& outDir)
-{
-    TStringList fileList;
-    TStringList htmlList;
-    return runLinkPage(host, environment, folder, outDir, fileList, htmlList);
-}
+namespace {
 
-RunReport runLinkPage(EngineHost& host, EngineEnvironment& environment, const std::string& folder,
-                      const std::string& outDir, TStringList& fileList, TStringList& htmlList)
+// The run itself; keep, when given, is shown the page before it is saved.
+RunReport run(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
+              const std::string& outDir, TStringList& fileList, const std::function<void(const PageBuffer&)>& keep)
 {
     RunReport report;
     // One read-ahead for the walk and the page: its heads follow the list the walk fills.
@@ -35,13 +32,15 @@ RunReport runLinkPage(EngineHost& host, EngineEnvironment& environment, const st
 
     host.pageWritingBegins();
     TitleReader titles(host, environment, ahead.titles());
-    report.links = LinkPageWriter(host, environment, titles).render(fileList, htmlList);
+    PageBuffer page;
+    report.links = LinkPageWriter(host, environment, titles).render(fileList, page);
     report.unreadableTitles = titles.unreadable();
+    if (keep) keep(page);
 
     // The name is read only now: a change made during the walk applies to this page.
     report.pagePath = outDir + host.outputName();
     try {
-        htmlList.SaveToFile(report.pagePath);
+        replaceFile(report.pagePath, page.text());
     } catch (const std::exception& e) {
         report.saveFailure = e.what();
     }
@@ -50,6 +49,24 @@ RunReport runLinkPage(EngineHost& host, EngineEnvironment& environment, const st
     else
         host.pageNotSaved(report.pagePath, *report.saveFailure);
     return report;
+}
+
+} // namespace
+
+RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
+                      const std::string& outDir)
+{
+    TStringList fileList;
+    return run(host, environment, folder, outDir, fileList, {});
+}
+
+RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
+                      const std::string& outDir, TStringList& fileList, TStringList& htmlList)
+{
+    return run(host, environment, folder, outDir, fileList, [&htmlList](const PageBuffer& page) {
+        htmlList.Clear();
+        for (std::size_t i = 0; i < page.lineCount(); ++i) htmlList.Add(std::string(page.line(i)));
+    });
 }
 
 } // namespace yoriyori

@@ -32,16 +32,15 @@ struct RunReport {
 
 // One run, from the chosen folder to the saved page: walks folder (given with or
 // without its trailing separator), writes the page of what it collected and saves it
-// as outDir followed by the host's output name, telling the host as it goes. While it
-// runs, the environment's lister and reader are those of the run's read-ahead; the
-// run stops its workers and gives the environment back its own before it returns,
-// also when it is left by an exception.
-RunReport runLinkPage(EngineHost& host, EngineEnvironment& environment, const std::string& folder,
+// as outDir followed by the host's output name, telling the host as it goes. The run
+// stops and joins its read-ahead's workers before it returns, also when it is left by
+// an exception.
+RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
                       const std::string& outDir);
 
 // The same, keeping the run's lists, as the window does: fileList is replaced by the
 // collected groups and the end marker, htmlList by the page's lines.
-RunReport runLinkPage(EngineHost& host, EngineEnvironment& environment, const std::string& folder,
+RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
                       const std::string& outDir, TStringList& fileList, TStringList& htmlList);
 
 } // namespace yoriyori

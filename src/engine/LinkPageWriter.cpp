@@ -17,38 +17,37 @@ LinkPageWriter::LinkPageWriter(EngineHost& host, const EngineEnvironment& enviro
 {
 }
 
-std::size_t LinkPageWriter::render(TStringList& fileList, TStringList& htmlList)
+std::size_t LinkPageWriter::render(TStringList& fileList, PageBuffer& page)
 {
     const CodePage& cp = environment_.codePage;
-    htmlList.Clear();
     fileList.Add(std::string(kGroupMarker));
 
-    htmlList.Add("<html><head><title>KIMRO</title></head>");
-    htmlList.Add(R"(<body bgcolor="#fffff0" text="#000000" link="#1100FF" vlink="#6600FF">)");
-    htmlList.Add(encodeText(cp, "<h2>ファイル一覧</h2>"));
-    htmlList.Add(encodeText(cp, "<p>作成日時：" + environment_.dateTimeText() + "</p>"));
+    page.addLine("<html><head><title>KIMRO</title></head>");
+    page.addLine(R"(<body bgcolor="#fffff0" text="#000000" link="#1100FF" vlink="#6600FF">)");
+    page.addLine(encodeText(cp, "<h2>ファイル一覧</h2>"));
+    page.addLine(encodeText(cp, "<p>作成日時：" + environment_.dateTimeText() + "</p>"));
 
     bool groupStart = false;
     std::size_t links = 0;
     for (int i = 0; i < fileList.Count(); ++i) {
         const std::string& line = fileList[i];
         if (line == kGroupMarker) {
-            htmlList.Add(std::string(kGroupMarker));
+            page.addLine(kGroupMarker);
             groupStart = true;
         } else {
             if (groupStart) {
-                htmlList.Add(directoryLine(line));
-                htmlList.Add("<ul>");
+                page.addLine(directoryLine(line));
+                page.addLine("<ul>");
             }
-            htmlList.Add(linkLine(line));
+            addLinkLine(page, line);
             // Reading titles can take long; the window keeps painting meanwhile.
             host_.processMessagesWithoutInput();
             ++links;
             groupStart = false;
         }
-        if (i + 1 < fileList.Count() && fileList[i + 1] == kGroupMarker) htmlList.Add("</ul>");
+        if (i + 1 < fileList.Count() && fileList[i + 1] == kGroupMarker) page.addLine("</ul>");
     }
-    htmlList.Add("</body></html>");
+    page.addLine("</body></html>");
     return links;
 }
 
@@ -69,14 +68,14 @@ std::string LinkPageWriter::directoryLine(const std::string& path) const
     return page_text::escaped(cp, shownName(path.substr(0, end), cp, environment_.legacyCharset), style);
 }
 
-std::string LinkPageWriter::linkLine(const std::string& path)
+void LinkPageWriter::addLinkLine(PageBuffer& page, const std::string& path)
 {
     const CodePage& cp = environment_.codePage;
     const PathStyle style = environment_.pathStyle;
     const std::string_view delimiters = nameDelimitersOf(style);
 
-    std::string line;
-    line.reserve(2 * path.size() + 64);
+    std::string& line = page.beginLine();
+    const std::size_t start = line.size();
     line += "<li><a href=\"";
     page_text::appendHref(line, cp, style, path);
     line += "\">";
@@ -90,8 +89,9 @@ std::string LinkPageWriter::linkLine(const std::string& path)
     host_.fileListed(name);
     // On Windows every backslash of the line, in the path, the title and the name
     // alike, becomes a slash; POSIX paths already use slashes.
-    if (style == PathStyle::Windows) line = ansi::replaceChar(cp, line, '\\', '/');
-    return line;
+    if (style == PathStyle::Windows)
+        line.replace(start, std::string::npos, ansi::replaceChar(cp, std::string_view(line).substr(start), '\\', '/'));
+    page.endLine();
 }
 
 } // namespace yoriyori

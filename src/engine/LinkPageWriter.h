@@ -2,6 +2,7 @@
 
 #include "EngineEnvironment.h"
 #include "EngineHost.h"
+#include "PageBuffer.h"
 #include "TStringList.h"
 
 #include <string>
@@ -18,13 +19,13 @@ class LinkPageWriter {
 public:
     LinkPageWriter(EngineHost& host, const EngineEnvironment& environment, TitleReader& titles);
 
-    // fileList gets the end marker appended; htmlList is replaced by the page's lines.
-    // Gives the number of links written.
-    std::size_t render(TStringList& fileList, TStringList& htmlList);
+    // fileList gets the end marker appended; the page's lines go into page. Gives the
+    // number of links written.
+    std::size_t render(TStringList& fileList, PageBuffer& page);
 
 private:
     std::string directoryLine(const std::string& path) const;
-    std::string linkLine(const std::string& path);
+    void addLinkLine(PageBuffer& page, const std::string& path);
 
     EngineHost& host_;
     const EngineEnvironment& environment_;

@@ -1,32 +1,23 @@
 #include "ReadAhead.h"
 
 #include "GroupMarker.h"
-#include "ListingReadAhead.h"
 #include "TitleEligibility.h"
 #include "TitleReadAhead.h"
 
 namespace yoriyori {
 
-ReadAhead::ReadAhead(EngineEnvironment& environment, const TStringList& fileList)
-    : environment_(environment), ownLister_(environment.lister), pool_(environment.readAheadWorkers)
+ReadAhead::ReadAhead(const EngineEnvironment& environment, const TStringList& fileList)
+    : pool_(environment.readAheadWorkers)
 {
     if (pool_.maxThreads() == 0) return;
-    listings_ = std::make_shared<ListingReadAhead>(ownLister_, separatorOf(environment.pathStyle), pool_, kListingsAhead);
-
     const CodePage& cp = environment.codePage;
     const PathStyle style = environment.pathStyle;
     titles_ = std::make_unique<TitleReadAhead>(
         environment.readFile, cp, fileList,
         [&cp, style](const std::string& line) { return line != kGroupMarker && isEligibleForTitle(cp, style, line); },
         pool_, kTitlesAhead);
-
-    environment.lister = listings_;
 }
 
-ReadAhead::~ReadAhead()
-{
-    pool_.stop();
-    environment_.lister = ownLister_;
-}
+ReadAhead::~ReadAhead() { pool_.stop(); }
 
 } // namespace yoriyori

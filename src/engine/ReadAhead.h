@@ -8,36 +8,29 @@
 
 namespace yoriyori {
 
-class ListingReadAhead;
 class TitleReadAhead;
 
-// For its lifetime, what a run will ask of the file system is fetched before the run
-// asks for it, on a small pool of workers: the environment's lister gives the listings
-// of a walk in the walk's pre-order, and titles() the titles of the files of fileList in
-// page order once a first title is asked for. Everything the run reads, shows and
-// writes is as without it; only the waiting changes. Destruction stops and joins the
-// workers, also when the run is left by an exception, and gives the environment back
-// its own lister. The environment's readAheadWorkers tells how many workers; with none
-// the environment stays as it is and titles() is null.
+// For its lifetime, the titles a run's page will ask for are found before it asks, on a
+// small pool of workers: titles() gives the titles of the files of fileList in page
+// order once a first title is asked for. Everything the run reads, shows and writes is
+// as without it; only the waiting changes. Destruction stops and joins the workers,
+// also when the run is left by an exception. The environment's readAheadWorkers tells
+// how many workers; with none titles() is null.
 class ReadAhead {
 public:
-    ReadAhead(EngineEnvironment& environment, const TStringList& fileList);
+    ReadAhead(const EngineEnvironment& environment, const TStringList& fileList);
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
 
     TitleReadAhead* titles() const { return titles_.get(); }
 
-    // The most listings, and the most titles, fetched and not yet asked for: far
-    // enough ahead that the workers rarely wait for the run, and a fixed bound on memory.
-    static constexpr std::size_t kListingsAhead = 4096;
+    // The most titles fetched and not yet asked for: far enough ahead that the workers
+    // rarely wait for the run, and a fixed bound on memory.
     static constexpr std::size_t kTitlesAhead = 256;
 
 private:
-    EngineEnvironment& environment_;
-    const std::shared_ptr<DirectoryLister> ownLister_;
     WorkerPool pool_;
-    std::shared_ptr<ListingReadAhead> listings_;
     std::unique_ptr<TitleReadAhead> titles_;
 };
 

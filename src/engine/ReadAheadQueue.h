@@ -3,7 +3,6 @@
 #include "WorkerPool.h"
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <cstdint>
@@ -13,7 +12,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,11 +26,10 @@ namespace yoriyori {
 // items that the consumer has not taken. A failure to fetch is kept and rethrown to the
 // consumer when it takes the item.
 //
-// An item takes a few microseconds to fetch, so the queue keeps its lock and its
-// wake-ups rarer than its items: a worker goes on from item to item while there is
-// room, and once the bound has stopped every worker they start again only when a
-// quarter of the room is free; the consumer carries off the fetched items at the front
-// in one visit, and spins a moment for an item under way before it sleeps.
+// The queue keeps its lock and its wake-ups rarer than its items: a worker goes on from
+// item to item while there is room, and once the bound has stopped every worker they
+// start again only when a quarter of the room is free; the consumer carries off the
+// fetched items at the front in one visit, and sleeps until an item under way is in.
 //
 // The owner stops the pool before the queue goes: pool tasks refer to the queue.
 template <typename Value, typename Context>
@@ -113,8 +110,6 @@ private:
     using Items = std::map<Key, Item>;
 
     static constexpr std::size_t kMostCarried = 128;
-    static constexpr auto kSpinning = std::chrono::microseconds(50);
-    static constexpr auto kLingering = std::chrono::microseconds(200);
 
     Item newItem(std::string path, Context context)
     {
@@ -153,8 +148,7 @@ private:
     // Under the lock: takes the fetched items at the front, path first, into carried_.
     bool visit(const std::string& path)
     {
-        std::unique_lock lock = lockSpinning();
-        if (consumed_ > 0) changes_.fetch_add(1, std::memory_order_release);
+        std::unique_lock lock(mutex_);
         held_ -= consumed_;
         consumed_ = 0;
         auto it = items_.begin();
@@ -176,35 +170,11 @@ private:
         return true;
     }
 
-    // The lock is held for a moment at a time, so a contender spins rather than sleeps:
-    // waking a sleeping thread costs far more than the wait.
-    std::unique_lock<std::mutex> lockSpinning()
-    {
-        for (int i = 0; i < 200; ++i)
-            if (mutex_.try_lock()) return std::unique_lock<std::mutex>(mutex_, std::adopt_lock);
-        return std::unique_lock<std::mutex>(mutex_);
-    }
-
     void waitUntilReady(std::unique_lock<std::mutex>& lock, const Item& item)
     {
-        if (item.state == State::Ready) return;
-        const std::uint64_t seen = changes_.load(std::memory_order_relaxed);
-        lock.unlock();
-        spinUntilChanged(seen, kSpinning);
-        lock = lockSpinning();
         consumerWaiting_ = true;
         arrived_.wait(lock, [&item] { return item.state == State::Ready; });
         consumerWaiting_ = false;
-    }
-
-    // Without the lock: whether anything changed since seen within the time given.
-    bool spinUntilChanged(std::uint64_t seen, std::chrono::microseconds time) const
-    {
-        const auto until = std::chrono::steady_clock::now() + time;
-        while (changes_.load(std::memory_order_acquire) == seen)
-            if (std::chrono::steady_clock::now() >= until) return false;
-            else std::this_thread::yield();
-        return true;
     }
 
     void insert(Items& more)
@@ -214,7 +184,6 @@ private:
         const std::size_t before = items_.size();
         items_.merge(more); // keys are unique within one run of the consumer; a repeat keeps the first
         pending_ += items_.size() - before;
-        changes_.fetch_add(1, std::memory_order_release);
         const auto at = items_.find(first);
         if (at->second.state == State::Pending && (firstPending_ == items_.end() || first < firstPending_->first))
             firstPending_ = at;
@@ -254,7 +223,6 @@ private:
         item.error = outcome.error;
         item.state = State::Ready;
         insert(outcome.followers);
-        changes_.fetch_add(1, std::memory_order_release);
         if (consumerWaiting_) arrived_.notify_one();
     }
 
@@ -269,20 +237,12 @@ private:
     }
 
     // One worker's run: the first item not yet begun, again and again, while there is
-    // room and the pool goes on; when there is none, it lingers a moment for more before
-    // it gives up its thread.
+    // room and the pool goes on; then it gives up its thread.
     void serve()
     {
-        std::unique_lock lock = lockSpinning();
+        std::unique_lock lock(mutex_);
         while (!pool_.stopping()) {
-            if (firstPending_ == items_.end() || held_ >= maxHeld_) {
-                const std::uint64_t seen = changes_.load(std::memory_order_relaxed);
-                lock.unlock();
-                const bool changed = spinUntilChanged(seen, kLingering);
-                lock = lockSpinning();
-                if (changed) continue;
-                if (firstPending_ == items_.end() || held_ >= maxHeld_) break;
-            }
+            if (firstPending_ == items_.end() || held_ >= maxHeld_) break;
             const auto it = firstPending_;
             begin(it);
             const Key key = it->first;
@@ -291,7 +251,7 @@ private:
             const Context context = it->second.context;
             lock.unlock();
             Outcome outcome = fetchGuarded(key, path, context);
-            lock = lockSpinning();
+            lock.lock();
             const auto at = items_.find(key);
             if (at != items_.end() && at->second.serial == serial) {
                 store(at, std::move(outcome));
@@ -313,7 +273,6 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable arrived_;
-    std::atomic<std::uint64_t> changes_ {0}; // stores, new items and freed room, watched while spinning
     bool consumerWaiting_ = false;
     Items items_;
     typename Items::iterator firstPending_ = items_.end();

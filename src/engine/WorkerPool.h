@@ -12,9 +12,7 @@ namespace yoriyori {
 
 // At most a fixed number of threads that run posted tasks in the order posted. A
 // thread is started only when a task finds none idle, so a pool that is never given
-// work costs nothing. An idle thread looks for work for a moment before it sleeps:
-// tasks come in quick succession, and waking a sleeping thread costs the poster more
-// than a short task takes. Tasks must not throw.
+// work costs nothing. Tasks must not throw.
 class WorkerPool {
 public:
     explicit WorkerPool(unsigned maxThreads);
@@ -41,7 +39,6 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> tasks_;
-    std::atomic<std::size_t> queued_ {0}; // tasks_.size(), watched while looking for work
     std::vector<std::thread> threads_;
     std::size_t idle_ = 0;
     std::atomic<bool> stopping_ {false};

@@ -25,7 +25,6 @@ struct PageRun {
     test::RecordingHost host;
     std::map<std::string, std::string> files; // what the title reader finds
     std::optional<Charset> legacyCharset;
-    TStringList htmlList;
 
     EngineEnvironment environment(CodePage cp, PathStyle style)
     {
@@ -46,8 +45,9 @@ struct PageRun {
     {
         const EngineEnvironment env = environment(cp, style);
         TitleReader titles(host, env);
-        LinkPageWriter(host, env, titles).render(fileList, htmlList);
-        return htmlList.Text();
+        PageBuffer page;
+        LinkPageWriter(host, env, titles).render(fileList, page);
+        return page.text();
     }
 };
 

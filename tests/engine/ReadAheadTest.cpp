@@ -1,5 +1,6 @@
 #include "FakeDirectoryLister.h"
 #include "FileAccess.h"
+#include "FolderPreparation.h"
 #include "LinkPageRun.h"
 #include "ReadAhead.h"
 #include "RecordingHost.h"
@@ -592,7 +593,7 @@ TEST(ReadAhead, AListingThatFailsWithAnExceptionEndsTheWalkWhereItWouldWithout)
 
 TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
 {
-    const int folders = 2 * static_cast<int>(ReadAhead::kListingsAhead + ReadAhead::kTitlesAhead);
+    const int folders = 2 * static_cast<int>(FolderPreparation::kMostAhead + ReadAhead::kTitlesAhead);
     const auto lister = wideTree(folders);
     std::atomic<int> reads {0};
     EngineEnvironment env = environmentOf(lister, [&reads](const std::string& path, const EnoughRead&) {
@@ -609,7 +610,11 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
     int listedAtStall = -1;
     host.onPump = [&] {
         if (listedAtStall >= 0) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Until the workers have stopped, however slow the machine.
+        for (int listed = -1; listed != lister->calls;) {
+            listed = lister->calls;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         listedAtStall = lister->calls;
     };
     int readAtStall = -1;
@@ -620,8 +625,8 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
     const test::TempTree out;
     runLinkPage(host, env, "/w/", out.root());
     // The root listing itself, then what the workers may hold.
-    EXPECT_LE(listedAtStall, 1 + static_cast<int>(ReadAhead::kListingsAhead));
-    EXPECT_GT(listedAtStall, static_cast<int>(ReadAhead::kListingsAhead) / 2);
+    EXPECT_LE(listedAtStall, 1 + static_cast<int>(FolderPreparation::kMostAhead + kWorkers));
+    EXPECT_GT(listedAtStall, static_cast<int>(FolderPreparation::kMostAhead) / 2);
     EXPECT_EQ(lister->calls, 1 + folders);
     EXPECT_LE(readAtStall, 1 + static_cast<int>(ReadAhead::kTitlesAhead));
     EXPECT_GT(readAtStall, static_cast<int>(ReadAhead::kTitlesAhead) / 2);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DirectoryLister.h"
+#include "KindFilter.h"
+
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace yoriyori {
+
+// One folder of a walk, prepared whole, on a worker or by the walk itself, before the
+// walk takes it: its listing, the kind of each name (which does not depend on the
+// boxes), the names of the kinds it was prepared for in sorted order, and, unless the
+// folder was met before by another path, its subfolders as nodes of their own. The
+// walk waits for the node's own state.
+struct FolderNode {
+    enum State : int {
+        Pending,    // not begun
+        Preparing,  // a thread prepares it
+        Ready,      // prepared; the fields below are set
+        Dropped,    // the walk passed it by before anyone began it
+        DroppedWhilePreparing, // the walk passed it by while it was prepared: its preparer drops it
+    };
+
+    explicit FolderNode(std::string folderPath) : path(std::move(folderPath)) {}
+
+    const std::string path; // ends in the path style's separator
+    std::atomic<int> state {Pending};
+    std::atomic<bool> awaited {false}; // the walk waits for it: its preparer wakes the walk
+    bool preparedAhead = false; // by a worker, so counted among the nodes held ahead
+
+    std::optional<ListingResult> listing;
+    std::vector<std::optional<FileKind>> kinds; // one per entry of the listing
+    KindSelection preparedFor;
+    std::vector<std::string> matches;           // the names of those kinds, sorted
+    bool followed = false;                      // whether subfolders were made
+    std::vector<std::shared_ptr<FolderNode>> subfolders; // in listing order
+    std::exception_ptr error;                   // what preparing it threw
+};
+
+} // namespace yoriyori

@@ -1,0 +1,191 @@
+#include "FolderPreparation.h"
+
+#include "TStringList.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace yoriyori {
+
+namespace {
+
+constexpr FileKind kKinds[] = {FileKind::Html, FileKind::Jpg, FileKind::Gif, FileKind::Mid, FileKind::Txt};
+
+unsigned bitsOf(const KindSelection& kinds)
+{
+    unsigned bits = 0;
+    for (unsigned i = 0; i < std::size(kKinds); ++i)
+        if (kinds.contains(kKinds[i])) bits |= 1u << i;
+    return bits;
+}
+
+KindSelection kindsOf(unsigned bits)
+{
+    return {(bits & 1u) != 0, (bits & 2u) != 0, (bits & 4u) != 0, (bits & 8u) != 0, (bits & 16u) != 0};
+}
+
+} // namespace
+
+FolderPreparation::FolderPreparation(const EngineEnvironment& environment, unsigned workers)
+    : environment_(environment), workerCount_(workers)
+{
+    for (unsigned i = 0; i < workers; ++i) {
+        try {
+            workers_.emplace_back([this] { serve(); });
+        } catch (const std::system_error&) {
+            break; // the workers already running, or the walk itself, do the work
+        }
+    }
+}
+
+FolderPreparation::~FolderPreparation()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    work_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+}
+
+void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
+{
+    wanted_.store(bitsOf(kinds), std::memory_order_relaxed);
+    int state = FolderNode::Pending;
+    if (node.state.compare_exchange_strong(state, FolderNode::Preparing, std::memory_order_acquire)) {
+        prepare(node, kinds);
+        node.state.store(FolderNode::Ready, std::memory_order_release);
+        if (node.followed) offer(node.subfolders, true);
+    } else {
+        if (state != FolderNode::Ready) {
+            node.awaited.store(true);
+            std::unique_lock lock(readyMutex_);
+            ready_.wait(lock, [&node] { return node.state.load() == FolderNode::Ready; });
+        }
+        if (node.preparedAhead) release();
+    }
+    if (node.error) std::rethrow_exception(node.error);
+}
+
+void FolderPreparation::walks(FolderNode& node)
+{
+    if (node.followed) return;
+    makeSubfolders(node);
+    offer(node.subfolders, true);
+}
+
+void FolderPreparation::passes(FolderNode& node)
+{
+    for (const std::shared_ptr<FolderNode>& subfolder : node.subfolders) drop(*subfolder);
+    node.subfolders.clear();
+}
+
+void FolderPreparation::drop(FolderNode& node)
+{
+    int state = FolderNode::Pending;
+    if (node.state.compare_exchange_strong(state, FolderNode::Dropped, std::memory_order_acq_rel)) return;
+    if (state == FolderNode::Preparing &&
+        node.state.compare_exchange_strong(state, FolderNode::DroppedWhilePreparing, std::memory_order_acq_rel))
+        return;
+    // Ready: prepared, by a worker or by the walk, with what it made below it.
+    if (node.preparedAhead) release();
+    passes(node);
+}
+
+void FolderPreparation::prepare(FolderNode& node, const KindSelection& kinds)
+{
+    try {
+        node.listing.emplace(environment_.lister->list(node.path));
+        const ListingResult& listing = *node.listing;
+        if (!listing) return;
+        node.kinds.reserve(listing->entries.size());
+        TStringList matches;
+        for (const DirectoryEntry& entry : listing->entries) {
+            const std::optional<FileKind> kind = kindOfName(environment_.codePage, entry.name);
+            node.kinds.push_back(kind);
+            if (kind && kinds.contains(*kind)) matches.Add(entry.name);
+        }
+        // The paths of a group share their folder, so sorting the names orders the paths.
+        matches.Sort(environment_.collator);
+        node.matches.assign(std::make_move_iterator(matches.begin()), std::make_move_iterator(matches.end()));
+        node.preparedFor = kinds;
+        bool first = true;
+        if (listing->identity) {
+            const std::lock_guard lock(followedMutex_);
+            first = followed_.insert(*listing->identity).second;
+        }
+        // A folder without an identity cannot be told again, and the walk enters it too.
+        if (first) makeSubfolders(node);
+    } catch (...) {
+        node.error = std::current_exception();
+    }
+}
+
+void FolderPreparation::makeSubfolders(FolderNode& node)
+{
+    node.followed = true;
+    const char separator = separatorOf(environment_.pathStyle);
+    for (const DirectoryEntry& entry : (*node.listing)->entries)
+        if (isSubfolder(entry)) node.subfolders.push_back(std::make_shared<FolderNode>(node.path + entry.name + separator));
+}
+
+void FolderPreparation::offer(const std::vector<std::shared_ptr<FolderNode>>& nodes, bool byTheWalk)
+{
+    if (workerCount_ == 0 || nodes.empty()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        // The first subfolder on top, as the walk goes into it first.
+        std::vector<std::shared_ptr<FolderNode>>& stack = byTheWalk ? walkStack_ : stack_;
+        stack.insert(stack.end(), nodes.rbegin(), nodes.rend());
+    }
+    work_.notify_all();
+}
+
+void FolderPreparation::release()
+{
+    // The workers stopped for room start again once half of it is free, and for the
+    // walk's own folders as soon as there is room for one.
+    const std::size_t held = held_.fetch_sub(1, std::memory_order_relaxed);
+    if (held != kMostAhead / 2 + 1 && held != kMostAhead + workerCount_) return;
+    { const std::lock_guard lock(mutex_); }
+    work_.notify_all();
+}
+
+void FolderPreparation::serve()
+{
+    for (;;) {
+        std::shared_ptr<FolderNode> node;
+        {
+            std::unique_lock lock(mutex_);
+            const auto roomFor = [this](const std::vector<std::shared_ptr<FolderNode>>& stack) {
+                const std::size_t most = &stack == &walkStack_ ? kMostAhead + workerCount_ : kMostAhead;
+                return !stack.empty() && held_.load(std::memory_order_relaxed) < most;
+            };
+            work_.wait(lock, [&] { return stopping_ || roomFor(walkStack_) || roomFor(stack_); });
+            if (stopping_) return;
+            std::vector<std::shared_ptr<FolderNode>>& stack = roomFor(walkStack_) ? walkStack_ : stack_;
+            node = std::move(stack.back());
+            stack.pop_back();
+            int state = FolderNode::Pending;
+            if (!node->state.compare_exchange_strong(state, FolderNode::Preparing, std::memory_order_acquire)) continue;
+            held_.fetch_add(1, std::memory_order_relaxed);
+        }
+        node->preparedAhead = true;
+        prepare(*node, kindsOf(wanted_.load(std::memory_order_relaxed)));
+        // Before the node is ready: once it is, it is the walk's.
+        if (node->followed) offer(node->subfolders, false);
+        int state = FolderNode::Preparing;
+        if (node->state.compare_exchange_strong(state, FolderNode::Ready)) {
+            if (node->awaited.load()) {
+                { const std::lock_guard lock(readyMutex_); }
+                ready_.notify_one();
+            }
+        } else {
+            // The walk passed it by meanwhile.
+            release();
+            passes(*node);
+        }
+    }
+}
+
+} // namespace yoriyori

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "EngineEnvironment.h"
+#include "FolderNode.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+namespace yoriyori {
+
+// The folders of one walk, prepared ahead of it on a few workers, which share a stack
+// of the folders not yet begun: the newest first, so that they go depth-first as the
+// walk does. The walk takes the nodes in its own pre-order; a node that no worker has
+// begun it prepares itself, one under way it waits for on the node's own state. A
+// folder's subfolders are made once per run, by the first path that reaches the folder,
+// so links that lead to a folder again are listed but not followed; when the walk walks
+// a folder by another path than the one followed, it makes that path's subfolders
+// itself. The workers hold at most kMostAhead prepared nodes the walk has not taken, and
+// one more each for the subfolders of the folder the walk is in.
+// With no workers the walk prepares every node itself. Destruction stops the workers
+// and joins them, also when the walk is left by an exception.
+class FolderPreparation {
+public:
+    FolderPreparation(const EngineEnvironment& environment, unsigned workers);
+    ~FolderPreparation();
+    FolderPreparation(const FolderPreparation&) = delete;
+    FolderPreparation& operator=(const FolderPreparation&) = delete;
+
+    // The node prepared, with kinds, the boxes as the walk read them for this folder,
+    // telling the workers what to prepare from now on; rethrows what preparing threw.
+    void take(FolderNode& node, const KindSelection& kinds);
+    // The walk walks the folder of node: its subfolders are made if they were not.
+    void walks(FolderNode& node);
+    // The walk does not walk the folder of node: what was made below it is dropped.
+    void passes(FolderNode& node);
+
+    // The workers' order strays from the walk's, so they need room to be ahead where the
+    // walk comes next: 64 Ki nodes of a few hundred bytes each.
+    static constexpr std::size_t kMostAhead = 65536;
+
+private:
+    void serve();
+    void prepare(FolderNode& node, const KindSelection& kinds);
+    void makeSubfolders(FolderNode& node);
+    // Onto the workers' stack; the walk's own offers onto a stack that the workers serve
+    // first, also when they hold as many nodes ahead as they may, as the walk is there.
+    void offer(const std::vector<std::shared_ptr<FolderNode>>& nodes, bool byTheWalk);
+    // A node prepared ahead no longer held: the workers may go on when there is room.
+    void release();
+    void drop(FolderNode& node);
+
+    const EngineEnvironment& environment_;
+    const std::size_t workerCount_; // fixed before the first worker starts
+    std::atomic<unsigned> wanted_ {0}; // the kinds the walk read last, as bits
+
+    std::mutex followedMutex_;
+    std::unordered_set<DirectoryIdentity, DirectoryIdentityHash> followed_;
+
+    std::mutex mutex_;
+    std::condition_variable work_;
+    std::vector<std::shared_ptr<FolderNode>> stack_;
+    std::vector<std::shared_ptr<FolderNode>> walkStack_;
+    bool stopping_ = false;
+    std::atomic<std::size_t> held_ {0}; // prepared ahead and not yet taken or dropped
+
+    // Where the walk sleeps while a worker prepares the node it waits for. (Not the
+    // atomic's own wait: mingw-w64's can miss its wake-up.)
+    std::mutex readyMutex_;
+    std::condition_variable ready_;
+    std::vector<std::thread> workers_;
+};
+
+} // namespace yoriyori
