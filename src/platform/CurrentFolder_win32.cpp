@@ -1,5 +1,6 @@
 #include "CurrentFolder.h"
 
+#include "SystemErrorText_win32.h"
 #include "UnicodeText.h"
 #include "WidePath_win32.h"
 
