@@ -1,6 +1,7 @@
 #include "QtDesktop.h"
 
 #include "AnsiString.h"
+#include "Beep.h"
 #include "CurrentFolder.h"
 #include "HelpViewer.h"
 #include "ShellOpen.h"
@@ -9,9 +10,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <string_view>
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace yoriyori {
 
@@ -37,15 +35,7 @@ void QtDesktop::showMessage(const std::string& text)
     box.exec();
 }
 
-void QtDesktop::beep()
-{
-    // The system's information sound, as Windows plays it for an information message.
-#ifdef _WIN32
-    MessageBeep(MB_ICONINFORMATION);
-#else
-    QApplication::beep();
-#endif
-}
+void QtDesktop::beep() { informationBeep(QApplication::beep); }
 
 void QtDesktop::processMessages() { QApplication::processEvents(); }
 

@@ -1,21 +1,8 @@
 #include "LocaleDateTime.h"
 
 #include <cstdio>
-#include <ctime>
 
 namespace yoriyori {
-
-LocalDateTime LocalDateTime::now()
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm tm {};
-#ifdef _WIN32
-    localtime_s(&tm, &t);
-#else
-    localtime_r(&t, &tm);
-#endif
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "LocaleDateTime.h"
 
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <unicode/datefmt.h>
@@ -47,6 +48,14 @@ icu::UnicodeString patternOf(const icu::DateFormat* format, const icu::UnicodeSt
 }
 
 } // namespace
+
+LocalDateTime LocalDateTime::now()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm {};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
 
 LocaleClock localeClockOf(const std::string& localeId)
 {

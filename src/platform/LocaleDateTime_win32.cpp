@@ -3,6 +3,7 @@
 #include "LocaleName_win32.h"
 #include "UnicodeText.h"
 
+#include <ctime>
 #include <stdexcept>
 #include <windows.h>
 
@@ -27,6 +28,14 @@ std::string setting(const std::wstring& locale, LCTYPE type)
 }
 
 } // namespace
+
+LocalDateTime LocalDateTime::now()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm {};
+    localtime_s(&tm, &t);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
 
 LocaleClock localeClockOf(const std::string& localeId)
 {

@@ -1,6 +1,6 @@
 #include "UnicodeText.h"
 
-#include "IcuText.h"
+#include "IcuText_posix.h"
 
 #include <memory>
 #include <stdexcept>

@@ -2,10 +2,6 @@
 
 #include <cstdlib>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace yoriyori {
 
 namespace {
@@ -36,23 +32,6 @@ std::string icuLocaleIdOf(const std::string& posixName)
     if (posixName.empty() || posixName == "C" || posixName == "POSIX" || posixName.rfind("C.", 0) == 0) return std::string();
     const std::size_t end = posixName.find_first_of(".@");
     return posixName.substr(0, end);
-}
-
-std::string userLocaleId(LocaleCategory category)
-{
-#ifdef _WIN32
-    (void)category;
-    wchar_t wide[LOCALE_NAME_MAX_LENGTH] = {};
-    char name[LOCALE_NAME_MAX_LENGTH] = {};
-    if (GetUserDefaultLocaleName(wide, LOCALE_NAME_MAX_LENGTH) == 0) return std::string();
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, name, sizeof name, nullptr, nullptr);
-    std::string id(name);
-    for (char& c : id)
-        if (c == '-') c = '_';
-    return id;
-#else
-    return icuLocaleIdOf(userLocaleName(category));
-#endif
 }
 
 } // namespace yoriyori

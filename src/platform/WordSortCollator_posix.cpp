@@ -1,6 +1,6 @@
 #include "WordSortCollator.h"
 
-#include "IcuText.h"
+#include "IcuText_posix.h"
 #include "UserLocale.h"
 
 #include <algorithm>

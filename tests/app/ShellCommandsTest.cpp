@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <memory>
 #ifndef _WIN32
-#include "StandInOpener.h"
+#include "StandInOpener_posix.h"
 #endif
 
 using namespace yoriyori;

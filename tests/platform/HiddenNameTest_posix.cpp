@@ -1,6 +1,6 @@
 #include "FolderNames.h"
 #include "HiddenName_posix.h"
-#include "Isolated.h"
+#include "Isolated_posix.h"
 #include "TempTree.h"
 
 #include <atomic>

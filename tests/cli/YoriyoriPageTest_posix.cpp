@@ -1,7 +1,7 @@
-#include "ChildProcess.h"
-#include "FolderChain.h"
+#include "ChildProcess_posix.h"
+#include "FolderChain_posix.h"
 #include "FolderNames.h"
-#include "Isolated.h"
+#include "Isolated_posix.h"
 #include "TempTree.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "ChildProcess_posix.h"
 
 #include <cerrno>
 #include <fcntl.h>

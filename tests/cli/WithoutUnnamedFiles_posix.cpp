@@ -1,6 +1,6 @@
 // without-unnamed-files PROGRAM [ARGUMENT]...: runs the program where unnamed files
 // (O_TMPFILE) are refused, as on a file system without them.
-#include "UnnamedFiles.h"
+#include "UnnamedFiles_posix.h"
 
 #include <unistd.h>
 

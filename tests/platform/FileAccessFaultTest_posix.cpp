@@ -1,6 +1,6 @@
 #include "FileAccess.h"
 #include "FolderNames.h"
-#include "Isolated.h"
+#include "Isolated_posix.h"
 #include "TempTree.h"
 
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "UnnamedFiles.h"
+#include "UnnamedFiles_posix.h"
 
 #include <cerrno>
 #include <cstddef>

@@ -1,5 +1,5 @@
-#include "FolderChain.h"
-#include "Isolated.h"
+#include "FolderChain_posix.h"
+#include "Isolated_posix.h"
 #include "LinkPageRun.h"
 #include "PageLink.h"
 #include "PageText.h"

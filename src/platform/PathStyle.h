@@ -8,14 +8,8 @@ namespace yoriyori {
 // walk and the page writer take it as a value, so either style runs on any machine.
 enum class PathStyle { Windows, Posix };
 
-constexpr PathStyle nativePathStyle()
-{
-#ifdef _WIN32
-    return PathStyle::Windows;
-#else
-    return PathStyle::Posix;
-#endif
-}
+// The style of the system the tool runs on.
+PathStyle nativePathStyle();
 
 constexpr char separatorOf(PathStyle style) { return style == PathStyle::Windows ? '\\' : '/'; }
 

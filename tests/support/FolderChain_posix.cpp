@@ -1,4 +1,4 @@
-#include "FolderChain.h"
+#include "FolderChain_posix.h"
 
 #include <fcntl.h>
 #include <stdexcept>

@@ -1,37 +1,15 @@
 #include "SystemConverters.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include <iconv.h>
-#endif
 
 namespace yoriyori::test {
 
-bool systemConvertsIso2022Jp()
-{
-#ifdef _WIN32
-    return IsValidCodePage(50221) != 0 || IsValidCodePage(20932) != 0;
-#else
-    return true;
-#endif
-}
+bool systemConvertsIso2022Jp() { return true; }
 
-bool hasIconv()
-{
-#ifdef _WIN32
-    return false;
-#else
-    return true;
-#endif
-}
+bool hasIconv() { return true; }
 
-std::optional<std::string> iconvConverted([[maybe_unused]] const char* from, [[maybe_unused]] const char* to,
-                                          [[maybe_unused]] std::string_view text)
+std::optional<std::string> iconvConverted(const char* from, const char* to, std::string_view text)
 {
-#ifdef _WIN32
-    return std::nullopt;
-#else
     const iconv_t converter = iconv_open(to, from);
     if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     std::string in(text);
@@ -47,7 +25,6 @@ std::optional<std::string> iconvConverted([[maybe_unused]] const char* from, [[m
     if (!done) return std::nullopt;
     out.resize(out.size() - outLeft);
     return out;
-#endif
 }
 
 } // namespace yoriyori::test

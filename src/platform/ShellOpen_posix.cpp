@@ -1,11 +1,5 @@
 #include "ShellOpen.h"
 
-#ifdef _WIN32
-#include "ShellOpenRequest_win32.h"
-#include "WidePath_win32.h"
-
-#include <cwchar>
-#else
 #include "CurrentFolder.h"
 
 #include <cerrno>
@@ -16,34 +10,8 @@
 #include <thread>
 
 extern char** environ;
-#endif
 
 namespace yoriyori {
-
-#ifdef _WIN32
-
-ShellOpenRequest::ShellOpenRequest(const std::wstring& name)
-{
-    std::wmemcpy(file, name.data(), name.size());
-    ZeroMemory(&record, sizeof record);
-    record.cbSize = sizeof record;
-    record.lpVerb = L"open";
-    record.lpFile = file;
-    record.lpParameters = parameters;
-    record.nShow = SW_SHOWDEFAULT;
-}
-
-bool openWithDefaultProgram(const std::string& name, const std::function<void()>& /*whileWaiting*/)
-{
-    // The shell takes a relative name from the system's current folder, which does not
-    // hold a folder the tool keeps itself.
-    const std::wstring wide = joinedToCurrentFolder(wideName(name));
-    if (wide.size() >= ShellOpenRequest::kBufferSize) return false;
-    ShellOpenRequest request(wide);
-    return ShellExecuteExW(&request.record) != FALSE;
-}
-
-#else
 
 namespace {
 
@@ -98,7 +66,5 @@ bool openWithDefaultProgram(const std::string& name, const std::function<void()>
         std::this_thread::sleep_for(kPollInterval);
     }
 }
-
-#endif
 
 } // namespace yoriyori

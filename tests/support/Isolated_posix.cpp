@@ -1,6 +1,6 @@
-#include "Isolated.h"
+#include "Isolated_posix.h"
 
-#include "UnnamedFiles.h"
+#include "UnnamedFiles_posix.h"
 
 #include <cstdio>
 #include <sched.h>

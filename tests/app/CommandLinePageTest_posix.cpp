@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "ChildProcess_posix.h"
 #include "StartedForm.h"
 
 #include <memory>
@@ -65,4 +65,4 @@ void CommandLinePageTest::theSamePageAsTheWindow()
 
 std::unique_ptr<QObject> makeCommandLinePageTest() { return std::make_unique<CommandLinePageTest>(); }
 
-#include "CommandLinePageTest.moc"
+#include "CommandLinePageTest_posix.moc"

@@ -1,0 +1,7 @@
+#include "Beep.h"
+
+namespace yoriyori {
+
+void informationBeep(const std::function<void()>& ringDisplayBell) { ringDisplayBell(); }
+
+} // namespace yoriyori

@@ -1,0 +1,7 @@
+#include "PathStyle.h"
+
+namespace yoriyori {
+
+PathStyle nativePathStyle() { return PathStyle::Posix; }
+
+} // namespace yoriyori

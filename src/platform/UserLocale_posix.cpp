@@ -1,0 +1,7 @@
+#include "UserLocale.h"
+
+namespace yoriyori {
+
+std::string userLocaleId(LocaleCategory category) { return icuLocaleIdOf(userLocaleName(category)); }
+
+} // namespace yoriyori
