@@ -57,4 +57,6 @@ trap 'wineserver --kill; kill "$xvfb"' EXIT
 # Starts the prefix's background services now, away from the test runner's pipes: a
 # service started by a test would hold its output open until the wineserver ends.
 wineboot --init >/dev/null 2>&1 </dev/null
-ctest --test-dir "$build/tool" --output-on-failure -j"$jobs"
+# Under load Wine now and then fails to start a test program at all (it ends at once, with
+# no output); a test that fails is run once more, so only a failure that repeats counts.
+ctest --test-dir "$build/tool" --output-on-failure -j"$jobs" --repeat until-pass:2
