@@ -3,6 +3,7 @@
 #include "Desktop.h"
 #include "FixedRowDelegate.h"
 #include "QtText.h"
+#include "ToolMessages.h"
 #include "ui_MainForm.h"
 
 #include <QElapsedTimer>
@@ -50,12 +51,6 @@ void FormEngineHost::pump(void (Desktop::*dispatch)())
     pacing_.dispatched(dispatching.nsecsElapsed());
 }
 
-// The window's progress is its status text alone.
-void FormEngineHost::folderWalked(const WalkCounts&) {}
-
-// The window has never said which folders it could not list.
-void FormEngineHost::folderUnlisted(const std::string&, const ListingFailure&) {}
-
 void FormEngineHost::pageWritingBegins() { ui_.StatusBar1->showMessage(QStringLiteral("まだまだ働いています。まっててね。")); }
 
 void FormEngineHost::fileListed(const std::string& name) { namesToShow_.append(toQString(cp_, name)); }
@@ -63,7 +58,7 @@ void FormEngineHost::fileListed(const std::string& name) { namesToShow_.append(t
 void FormEngineHost::titleUnreadable(const std::string&, const std::string&)
 {
     showListedNames();
-    desktop_.showMessage("ファイルを開くことができませんでした。");
+    desktop_.showMessage(message::kFileNotOpened);
 }
 
 void FormEngineHost::pageSaved(const std::string&)
@@ -75,7 +70,7 @@ void FormEngineHost::pageSaved(const std::string&)
 void FormEngineHost::pageNotSaved(const std::string&, const std::string&)
 {
     showListedNames();
-    desktop_.showMessage("ファイルのセーブができませんでした。");
+    desktop_.showMessage(message::kPageNotSaved);
     setShowListEnabled(false);
 }
 

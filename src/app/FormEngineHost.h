@@ -17,10 +17,11 @@ class Desktop;
 
 // The main window as a run's host: the run's questions are answered from the kind
 // and title boxes and the output name, and what it tells is shown in the status bar,
-// the file list box, the Show-list pair and the plain message box. Nothing else writes
-// those widgets, from the window's start on. The listed names go into the list box in
-// batches, each just before anything can show the list: a pump that dispatches, a
-// message box, the saved or unsaved page at the end of the run.
+// the file list box, the Show-list pair and the plain message box. Its progress is the
+// status text alone, and it has never said which folders it could not list. Nothing
+// else writes those widgets, from the window's start on. The listed names go into the
+// list box in batches, each just before anything can show the list: a pump that
+// dispatches, a message box, the saved or unsaved page at the end of the run.
 class FormEngineHost : public EngineHost {
 public:
     FormEngineHost(Ui::TForm1& ui, Desktop& desktop, const CodePage& cp);
@@ -30,8 +31,6 @@ public:
     std::string outputName() override;
     void processMessages() override;
     void processMessagesWithoutInput() override;
-    void folderWalked(const WalkCounts& soFar) override;
-    void folderUnlisted(const std::string& path, const ListingFailure& failure) override;
     void pageWritingBegins() override;
     void fileListed(const std::string& name) override;
     void titleUnreadable(const std::string& path, const std::string& reason) override;

@@ -6,6 +6,7 @@
 #include "DirectoryPath.h"
 #include "HelpFileLocation.h"
 #include "LinkPageRun.h"
+#include "ToolMessages.h"
 #include "VerUt.h"
 #include "YoriyoriApplication.h"
 #include "ui_MainForm.h"
@@ -64,7 +65,7 @@ void TForm1::ShellOpen(const std::string& name)
 void TForm1::bbtStratClick()
 {
     if (ui->edFile->text().isEmpty()) {
-        desktop_.showMessage("「出力ファイルの名前」が記入されていません。");
+        desktop_.showMessage(message::kNoOutputName);
         return;
     }
     const RunScope run(*this);

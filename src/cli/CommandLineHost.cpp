@@ -1,6 +1,7 @@
 #include "CommandLineHost.h"
 
 #include "Terminal.h"
+#include "ToolMessages.h"
 #include "UnicodeText.h"
 
 #include <string>
@@ -54,14 +55,14 @@ void CommandLineHost::fileListed(const std::string&)
 
 void CommandLineHost::titleUnreadable(const std::string& path, const std::string& reason)
 {
-    report("ファイルを開くことができませんでした。", path, reason);
+    report(message::kFileNotOpened, path, reason);
 }
 
 void CommandLineHost::pageSaved(const std::string&) { endProgress(); }
 
 void CommandLineHost::pageNotSaved(const std::string& path, const std::string& reason)
 {
-    report("ファイルのセーブができませんでした。", path, reason);
+    report(message::kPageNotSaved, path, reason);
 }
 
 void CommandLineHost::report(const char* message, const std::string& path, const std::string& reason)

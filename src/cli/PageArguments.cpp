@@ -1,5 +1,7 @@
 #include "PageArguments.h"
 
+#include "ToolMessages.h"
+
 #include <array>
 #include <string_view>
 
@@ -52,7 +54,7 @@ PageArguments parsePageArguments(const std::vector<std::string>& args)
             if (i + 1 == args.size()) return fail("出力ファイルの名前がありません", arg);
             parsed.outputName = args[++i];
             // The window refuses an empty name with this message before a run starts.
-            if (parsed.outputName.empty()) return fail("「出力ファイルの名前」が記入されていません。", "");
+            if (parsed.outputName.empty()) return fail(message::kNoOutputName, "");
         } else {
             bool known = false;
             for (const KindOption& kind : kKindOptions) {

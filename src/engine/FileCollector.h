@@ -5,6 +5,7 @@
 #include "EngineHost.h"
 #include "FolderNode.h"
 #include "TStringList.h"
+#include "UnlistedFolder.h"
 
 #include <string>
 #include <unordered_set>
@@ -13,12 +14,6 @@
 namespace yoriyori {
 
 class FolderPreparation;
-
-// A folder the walk could not read, in walk order.
-struct UnlistedFolder {
-    std::string path;
-    ListingFailure failure;
-};
 
 // Walks a directory tree depth-first in pre-order and appends, for every directory
 // with matching entries, the marker "<hr>" and the directory's matching paths sorted

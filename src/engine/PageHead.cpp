@@ -2,6 +2,7 @@
 
 #include "DeclaredCharset.h"
 #include "TStringList.h"
+#include "TitleReader.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "CharsetConversion.h"
 #include "CodePage.h"
-#include "TitleReader.h"
+#include "TitleDecision.h"
 
 #include <optional>
 #include <string>

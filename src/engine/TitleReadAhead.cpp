@@ -1,5 +1,7 @@
 #include "TitleReadAhead.h"
 
+#include "TitleReader.h"
+
 namespace yoriyori {
 
 TitleReadAhead::TitleReadAhead(ReadFile inner, const CodePage& cp, const TStringList& fileList,

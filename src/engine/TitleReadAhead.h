@@ -2,9 +2,9 @@
 
 #include "CodePage.h"
 #include "EngineEnvironment.h"
+#include "FileTitle.h"
 #include "ReadAheadQueue.h"
 #include "TStringList.h"
-#include "TitleReader.h"
 
 #include <deque>
 #include <functional>

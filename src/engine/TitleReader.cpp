@@ -6,7 +6,6 @@
 #include "TitleReadAhead.h"
 #include "UnicodeText.h"
 
-#include <algorithm>
 #include <exception>
 
 namespace yoriyori {
@@ -45,8 +44,8 @@ std::string titleFrom(const TStringList& lines, int i, std::size_t start, const 
 
 } // namespace
 
-TitleReader::TitleReader(EngineHost& host, const EngineEnvironment& environment, TitleReadAhead* ahead)
-    : host_(host), environment_(environment), ahead_(ahead)
+TitleReader::TitleReader(RunEvents& events, const EngineEnvironment& environment, TitleReadAhead* ahead)
+    : events_(events), environment_(environment), ahead_(ahead)
 {
 }
 
@@ -64,7 +63,7 @@ std::string TitleReader::read(const std::string& path)
     FileTitle title = ahead_ ? ahead_->title(path) : titleOfFile(environment_.readFile, path, environment_.codePage);
     if (title.unreadable) {
         unreadable_.push_back({path, *title.unreadable});
-        host_.titleUnreadable(path, *title.unreadable);
+        events_.titleUnreadable(path, *title.unreadable);
     }
     return std::move(title.text);
 }
@@ -80,54 +79,6 @@ FileTitle TitleReader::titleOfFile(const ReadFile& readFile, const std::string& 
     const std::optional<std::string>& title = head.title();
     if (!title) return {encodeText(cp, "なし"), std::nullopt};
     return {titleInCodePage(*title, head, cp), std::nullopt};
-}
-
-bool TitleDecision::decidedBy(std::string_view readSoFar)
-{
-    // A NUL byte ends the text, unless the lines before it decide first: the decision
-    // falls at the same place however the file is read.
-    const std::size_t nul = readSoFar.find('\0', nulSearched_);
-    nulSearched_ = nul == std::string_view::npos ? readSoFar.size() : nul;
-    const std::string_view text = readSoFar.substr(0, nul);
-    while (titleLinesLength_ == std::string_view::npos) {
-        if (startTagLine_ >= 0 && lines_ >= startTagLine_ + 3) {
-            // One byte of the line after is enough to show that it exists.
-            if (lineStart_ < text.size()) titleLinesLength_ = lineStart_ + 1;
-            break;
-        }
-        const std::size_t end = TStringList::findLineEnd(text, lineEndSearched_);
-        // A CR as the last byte read may still be the first half of a CR LF.
-        const bool whole = end != std::string_view::npos && !(text[end] == '\r' && end + 1 == text.size());
-        lineEndSearched_ = end == std::string_view::npos ? text.size() : end;
-        const std::string_view line = text.substr(lineStart_, lineEndSearched_ - lineStart_);
-        if (startTagLine_ < 0) findStartTag(line, whole);
-        if (startTagLine_ == lines_ && !upperCase_ && decidingLength_ == std::string_view::npos) {
-            // The first end tag of the line ends the title, wherever the line goes on.
-            const std::size_t endTag = endTag_.firstIn(line);
-            if (endTag != std::string_view::npos)
-                decidingLength_ = std::max(startTagAt_ + kLowerStartTag.size(), lineStart_ + endTag + kLowerEndTag.size());
-        }
-        if (!whole) break;
-        ++lines_;
-        lineStart_ = end + (text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
-        lineEndSearched_ = lineStart_;
-        lowerStartTag_ = ansi::GrowingSearch(cp_, kLowerStartTag);
-    }
-    if (titleLinesLength_ == std::string_view::npos && nul != std::string_view::npos) titleLinesLength_ = nul;
-    if (decidingLength_ == std::string_view::npos) decidingLength_ = titleLinesLength_;
-    return decidingLength_ != std::string_view::npos;
-}
-
-void TitleDecision::findStartTag(std::string_view line, bool whole)
-{
-    const std::size_t lower = lowerStartTag_.firstIn(line);
-    if (lower != std::string_view::npos) {
-        startTagLine_ = lines_;
-        startTagAt_ = lineStart_ + lower;
-    } else if (whole && ansi::pos(cp_, line, "<TITLE>") != ansi::npos) {
-        startTagLine_ = lines_;
-        upperCase_ = true;
-    }
 }
 
 } // namespace yoriyori

@@ -3,6 +3,7 @@
 #include "SystemConverters.h"
 #include "TStringList.h"
 #include "TempTree.h"
+#include "TitleDecision.h"
 #include "TitleReader.h"
 #include "UnicodeText.h"
 

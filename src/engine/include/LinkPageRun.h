@@ -2,33 +2,12 @@
 
 #include "EngineEnvironment.h"
 #include "EngineHost.h"
-#include "FileCollector.h"
+#include "RunReport.h"
 #include "TStringList.h"
-#include "TitleReader.h"
 
-#include <cstddef>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace yoriyori {
-
-// What one run did, for the front end to present.
-struct RunReport {
-    // Where the page was saved, or was to be saved: OutDir followed by the output name.
-    std::string pagePath;
-    // The system's reason when the page could not be saved.
-    std::optional<std::string> saveFailure;
-    // In page order.
-    std::vector<UnreadableTitle> unreadableTitles;
-    // What the walk could not read, in walk order.
-    std::vector<UnlistedFolder> unlistedFolders;
-    std::size_t foldersWalked = 0;
-    std::size_t groups = 0;
-    std::size_t links = 0;
-
-    bool saved() const { return !saveFailure; }
-};
 
 // One run, from the chosen folder to the saved page: walks folder (given with or
 // without its trailing separator), writes the page of what it collected and saves it

@@ -8,8 +8,8 @@
 namespace yoriyori {
 
 // A front end that only wants the page: the HTML kind alone, titles as given, a fixed
-// output name, and nothing to show of what the run tells. The benchmark and the fuzz
-// targets run on it.
+// output name, no messages to pump and nothing to show of what the run tells. The
+// benchmark and the fuzz targets run on it.
 class QuietHost : public EngineHost {
 public:
     explicit QuietHost(bool titles = false, std::string output = "list.html")
@@ -27,13 +27,6 @@ public:
     std::string outputName() override { return output_; }
     void processMessages() override {}
     void processMessagesWithoutInput() override {}
-    void folderWalked(const WalkCounts&) override {}
-    void folderUnlisted(const std::string&, const ListingFailure&) override {}
-    void pageWritingBegins() override {}
-    void fileListed(const std::string&) override {}
-    void titleUnreadable(const std::string&, const std::string&) override {}
-    void pageSaved(const std::string&) override {}
-    void pageNotSaved(const std::string&, const std::string&) override {}
 
 private:
     bool titles_;
