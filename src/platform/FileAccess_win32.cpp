@@ -1,5 +1,6 @@
 #include "FileAccess.h"
 
+#include "AnsiString.h"
 #include "SystemErrorText_win32.h"
 #include "WidePath_win32.h"
 
@@ -65,7 +66,10 @@ std::string readRegularFile(const std::string& path, const EnoughRead& enough)
 
 void replaceFile(const std::string& path, std::string_view contents)
 {
-    if (path.empty() || path.back() == '\\' || path.back() == '/') refuse("not a file name:", path);
+    // A name that ends in a separator names a folder; the trail byte 0x5C of a character
+    // such as ソ is no separator.
+    if (path.empty() || ansi::lastDelimiter(CodePage::active(), path, "\\/") + 1 == path.size())
+        refuse("not a file name:", path);
     const DWORD attributes = GetFileAttributesW(widePath(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY) refuse("is a folder:", path);

@@ -68,6 +68,16 @@ TEST(FileAccess, ReplaceFileReplacesTheWholeFile)
     EXPECT_EQ(namesIn(tree.root()), (std::vector<std::string> {"fresh.html", "page.html"}));
 }
 
+TEST(FileAccess, APageWhoseNameEndsInATrailByte5CIsSaved)
+{
+    if (GetACP() != 932) GTEST_SKIP() << "needs code page 932";
+    test::TempTree tree;
+    const std::string so = "\x83\x5C"; // ソ, whose second byte is a backslash's
+    replaceFile(tree.path("list" + so), "page");
+    EXPECT_EQ(tree.read("list" + so), "page");
+    EXPECT_THROW(replaceFile(tree.path("list\\"), "page"), FileError);
+}
+
 TEST(FileAccess, ARefusedReplaceNamesNoSystemError)
 {
     test::TempTree tree;
