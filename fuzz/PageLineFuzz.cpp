@@ -2,6 +2,7 @@
 // file system's or the title's comes out as markup, and the link, decoded, gives back
 // the path.
 #include "AnsiString.h"
+#include "ForeignChar.h"
 #include "FuzzInput.h"
 #include "LinkPageRun.h"
 #include "QuietHost.h"
@@ -81,6 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string title = input.piece();
     std::string path = input.rest();
     if (path == "<hr>" || path.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) return 0;
+    // No Windows name holds 0x1A: in a Windows path it only ever starts the escape of a
+    // character outside the code page, which the platform makes and its own tests cover.
+    if (windows && path.find(foreign_char::kEscape) != std::string::npos) return 0;
     path = (windows ? "C:\\" : "/") + path;
     // The writer lower-cases the extension; keep every path eligible for a title.
     path += ".htm";
