@@ -5,7 +5,6 @@
 #include "LatencyEnvironment.h"
 #include "LinkPageRun.h"
 #include "QuietHost.h"
-#include "ReadAhead.h"
 #include "TreeGenerator.h"
 
 #include <algorithm>
@@ -116,8 +115,6 @@ int childMain(std::string mode, const std::string& tree, const std::string& out)
         readdirWalk(tree + "/");
     } else if (mode == "collect") {
         TStringList fileList;
-        // The walk alone reads ahead as the run's walk does.
-        const ReadAhead ahead(env, fileList);
         FileCollector(host, env).collect(tree + "/", fileList);
     } else {
         runLinkPage(host, env, tree, out + "/");

@@ -5,7 +5,6 @@
 #include "MainFormUt.h"
 #include "QuietHost.h"
 #include "QtDesktop.h"
-#include "ReadAhead.h"
 #include "YoriyoriApplication.h"
 
 #include <QElapsedTimer>
@@ -70,8 +69,6 @@ int main(int argc, char** argv)
     PumpingHost pumping(desktop);
     const auto collect = [&](EngineHost& host) {
         TStringList fileList;
-        // Both read ahead, as the window's run does.
-        const ReadAhead ahead(env, fileList);
         FileCollector(host, env).collect(tree, fileList);
     };
     const double without = medianSeconds([&] { collect(quiet); });

@@ -4,7 +4,6 @@
 #include "FileAccess.h"
 #include "FileCollector.h"
 #include "LinkPageWriter.h"
-#include "ReadAhead.h"
 #include "TitleReader.h"
 
 #include <exception>
@@ -19,9 +18,6 @@ RunReport run(EngineHost& host, const EngineEnvironment& environment, const std:
               const std::string& outDir, TStringList& fileList, const std::function<void(const PageBuffer&)>& keep)
 {
     RunReport report;
-    // One read-ahead for the walk and the page: its heads follow the list the walk fills.
-    const ReadAhead ahead(environment, fileList);
-
     fileList.Clear();
     FileCollector collector(host, environment);
     const WalkCounts walked =
@@ -31,7 +27,7 @@ RunReport run(EngineHost& host, const EngineEnvironment& environment, const std:
     report.groups = walked.groups;
 
     host.pageWritingBegins();
-    TitleReader titles(host, environment, ahead.titles());
+    TitleReader titles(host, environment);
     PageBuffer page;
     report.links = LinkPageWriter(host, environment, titles).render(fileList, page);
     report.unreadableTitles = titles.unreadable();

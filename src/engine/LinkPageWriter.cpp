@@ -3,6 +3,7 @@
 #include "AnsiString.h"
 #include "GroupMarker.h"
 #include "PageText.h"
+#include "PageTitles.h"
 #include "ShownName.h"
 #include "TitleEligibility.h"
 #include "TitleReader.h"
@@ -27,19 +28,24 @@ std::size_t LinkPageWriter::render(TStringList& fileList, PageBuffer& page)
     page.addLine(encodeText(cp, "<h2>ファイル一覧</h2>"));
     page.addLine(encodeText(cp, "<p>作成日時：" + environment_.dateTimeText() + "</p>"));
 
+    PageTitles ahead(environment_, fileList);
     bool groupStart = false;
     std::size_t links = 0;
+    std::size_t group = 0;
+    std::size_t file = 0;
     for (int i = 0; i < fileList.Count(); ++i) {
         const std::string& line = fileList[i];
         if (line == kGroupMarker) {
             page.addLine(kGroupMarker);
+            ++group;
+            file = 0;
             groupStart = true;
         } else {
             if (groupStart) {
                 page.addLine(directoryLine(line));
                 page.addLine("<ul>");
             }
-            addLinkLine(page, line);
+            addLinkLine(page, line, ahead, group, file++);
             // Reading titles can take long; the window keeps painting meanwhile.
             host_.processMessagesWithoutInput();
             ++links;
@@ -68,7 +74,8 @@ std::string LinkPageWriter::directoryLine(const std::string& path) const
     return page_text::escaped(cp, shownName(path.substr(0, end), cp, environment_.legacyCharset), style);
 }
 
-void LinkPageWriter::addLinkLine(PageBuffer& page, const std::string& path)
+void LinkPageWriter::addLinkLine(PageBuffer& page, const std::string& path, PageTitles& ahead, std::size_t group,
+                                 std::size_t file)
 {
     const CodePage& cp = environment_.codePage;
     const PathStyle style = environment_.pathStyle;
@@ -80,7 +87,7 @@ void LinkPageWriter::addLinkLine(PageBuffer& page, const std::string& path)
     page_text::appendHref(line, cp, style, path);
     line += "\">";
     if (isEligibleForTitle(cp, style, path) && host_.titlesWanted()) {
-        page_text::appendEscapedTitle(line, cp, titles_.read(path));
+        page_text::appendEscapedTitle(line, cp, titles_.take(path, ahead.title(group, file, path)));
         line += " / ";
     }
     const std::string name = shownName(ansi::fileName(cp, path, delimiters), cp, environment_.legacyCharset);

@@ -3,7 +3,6 @@
 #include "AnsiString.h"
 #include "PageHead.h"
 #include "TitleInCodePage.h"
-#include "TitleReadAhead.h"
 #include "UnicodeText.h"
 
 #include <algorithm>
@@ -45,8 +44,8 @@ std::string titleFrom(const TStringList& lines, int i, std::size_t start, const 
 
 } // namespace
 
-TitleReader::TitleReader(EngineHost& host, const EngineEnvironment& environment, TitleReadAhead* ahead)
-    : host_(host), environment_(environment), ahead_(ahead)
+TitleReader::TitleReader(EngineHost& host, const EngineEnvironment& environment)
+    : host_(host), environment_(environment)
 {
 }
 
@@ -61,7 +60,11 @@ std::optional<std::string> TitleReader::titleOfLines(const TStringList& lines, c
 
 std::string TitleReader::read(const std::string& path)
 {
-    FileTitle title = ahead_ ? ahead_->title(path) : titleOfFile(environment_.readFile, path, environment_.codePage);
+    return take(path, titleOfFile(environment_.readFile, path, environment_.codePage));
+}
+
+std::string TitleReader::take(const std::string& path, FileTitle title)
+{
     if (title.unreadable) {
         unreadable_.push_back({path, *title.unreadable});
         host_.titleUnreadable(path, *title.unreadable);

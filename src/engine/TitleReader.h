@@ -12,8 +12,6 @@
 
 namespace yoriyori {
 
-class TitleReadAhead;
-
 // The title of one file in the page's code page, and why the file could not be read
 // when it could not (its title is then "なし").
 struct FileTitle {
@@ -34,17 +32,18 @@ struct UnreadableTitle {
 // The title comes into the page in the page's code page, whatever charset its file has.
 class TitleReader {
 public:
-    // With ahead, the titles are taken from it rather than found here.
-    TitleReader(EngineHost& host, const EngineEnvironment& environment, TitleReadAhead* ahead = nullptr);
+    TitleReader(EngineHost& host, const EngineEnvironment& environment);
 
     // GetTitle: the title of the file at path, or "なし" when it has none or cannot be
     // read; the host is told of each file that cannot be read.
     std::string read(const std::string& path);
+    // The same for a title already found, by titleOfFile, on another thread perhaps.
+    std::string take(const std::string& path, FileTitle title);
     // The files read() could not read, in the order it was asked for them.
     const std::vector<UnreadableTitle>& unreadable() const { return unreadable_; }
 
     // The title of the file at path as read tells it, without telling anyone; a pure
-    // function of the file's bytes and cp, called on the read-ahead's workers too.
+    // function of the file's bytes and cp, called on the page's title workers too.
     static FileTitle titleOfFile(const ReadFile& readFile, const std::string& path, const CodePage& cp);
 
     // The title of text already split into lines; nothing without a start tag.
@@ -53,7 +52,6 @@ public:
 private:
     EngineHost& host_;
     const EngineEnvironment& environment_;
-    TitleReadAhead* const ahead_;
     std::vector<UnreadableTitle> unreadable_;
 };
 

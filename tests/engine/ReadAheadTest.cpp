@@ -2,7 +2,7 @@
 #include "FileAccess.h"
 #include "FolderPreparation.h"
 #include "LinkPageRun.h"
-#include "ReadAhead.h"
+#include "PageTitles.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
 #include "ThreadCount.h"
@@ -593,7 +593,7 @@ TEST(ReadAhead, AListingThatFailsWithAnExceptionEndsTheWalkWhereItWouldWithout)
 
 TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
 {
-    const int folders = 2 * static_cast<int>(FolderPreparation::kMostAhead + ReadAhead::kTitlesAhead);
+    const int folders = 2 * static_cast<int>(FolderPreparation::kMostAhead + PageTitles::kTitlesAhead);
     const auto lister = wideTree(folders);
     std::atomic<int> reads {0};
     EngineEnvironment env = environmentOf(lister, [&reads](const std::string& path, const EnoughRead&) {
@@ -628,7 +628,7 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
     EXPECT_LE(listedAtStall, 1 + static_cast<int>(FolderPreparation::kMostAhead + kWorkers));
     EXPECT_GT(listedAtStall, static_cast<int>(FolderPreparation::kMostAhead) / 2);
     EXPECT_EQ(lister->calls, 1 + folders);
-    EXPECT_LE(readAtStall, 1 + static_cast<int>(ReadAhead::kTitlesAhead));
-    EXPECT_GT(readAtStall, static_cast<int>(ReadAhead::kTitlesAhead) / 2);
+    EXPECT_LE(readAtStall, 1 + static_cast<int>(PageTitles::kTitlesAhead));
+    EXPECT_GT(readAtStall, static_cast<int>(PageTitles::kTitlesAhead) / 2);
     EXPECT_EQ(reads, 1 + folders);
 }
