@@ -111,8 +111,8 @@ int childMain(std::string mode, const std::string& tree, const std::string& out)
     if (mode == "floor") {
         readdirWalk(tree + "/");
     } else if (mode == "collect") {
-        TStringList fileList;
-        FileCollector(host, env).collect(tree + "/", fileList);
+        std::vector<FileGroup> groups;
+        FileCollector(host, env).collect(tree + "/", groups);
     } else {
         runLinkPage(host, env, tree, out + "/");
     }

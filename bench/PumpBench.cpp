@@ -68,8 +68,8 @@ int main(int argc, char** argv)
     QuietHost quiet;
     PumpingHost pumping(desktop);
     const auto collect = [&](EngineHost& host) {
-        TStringList fileList;
-        FileCollector(host, env).collect(tree, fileList);
+        std::vector<FileGroup> groups;
+        FileCollector(host, env).collect(tree, groups);
     };
     const double without = medianSeconds([&] { collect(quiet); });
     const double with = medianSeconds([&] { collect(pumping); });

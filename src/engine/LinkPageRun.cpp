@@ -3,6 +3,8 @@
 #include "DirectoryPath.h"
 #include "FileAccess.h"
 #include "FileCollector.h"
+#include "FileGroup.h"
+#include "GroupMarker.h"
 #include "LinkPageWriter.h"
 #include "TitleReader.h"
 
@@ -13,15 +15,26 @@ namespace yoriyori {
 
 namespace {
 
-// The run itself; keep, when given, is shown the page before it is saved.
+// The run itself; fileList, when given, gets the window's list of the groups, and keep,
+// when given, is shown the page before it is saved.
 RunReport run(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
-              const std::string& outDir, TStringList& fileList, const std::function<void(const PageBuffer&)>& keep)
+              const std::string& outDir, TStringList* fileList, const std::function<void(const PageBuffer&)>& keep)
 {
     RunReport report;
-    fileList.Clear();
+    std::vector<FileGroup> groups;
     FileCollector collector(host, environment);
-    const WalkCounts walked =
-        collector.collect(directoryPath(environment.codePage, environment.pathStyle, folder), fileList);
+    WalkCounts walked;
+    try {
+        walked = collector.collect(directoryPath(environment.codePage, environment.pathStyle, folder), groups);
+    } catch (...) {
+        // The window keeps what the walk had collected.
+        if (fileList) *fileList = fileListOf(groups);
+        throw;
+    }
+    if (fileList) {
+        *fileList = fileListOf(groups);
+        fileList->Add(std::string(kGroupMarker));
+    }
     report.unlistedFolders = collector.unlisted();
     report.foldersWalked = walked.folders;
     report.groups = walked.groups;
@@ -29,7 +42,7 @@ RunReport run(EngineHost& host, const EngineEnvironment& environment, const std:
     host.pageWritingBegins();
     TitleReader titles(host, environment);
     PageBuffer page;
-    report.links = LinkPageWriter(host, environment, titles).render(fileList, page);
+    report.links = LinkPageWriter(host, environment, titles).render(groups, page);
     report.unreadableTitles = titles.unreadable();
     if (keep) keep(page);
 
@@ -52,14 +65,13 @@ RunReport run(EngineHost& host, const EngineEnvironment& environment, const std:
 RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
                       const std::string& outDir)
 {
-    TStringList fileList;
-    return run(host, environment, folder, outDir, fileList, {});
+    return run(host, environment, folder, outDir, nullptr, {});
 }
 
 RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
                       const std::string& outDir, TStringList& fileList, TStringList& htmlList)
 {
-    return run(host, environment, folder, outDir, fileList, [&htmlList](const PageBuffer& page) {
+    return run(host, environment, folder, outDir, &fileList, [&htmlList](const PageBuffer& page) {
         htmlList.Clear();
         for (std::size_t i = 0; i < page.lineCount(); ++i) htmlList.Add(std::string(page.line(i)));
     });

@@ -1,6 +1,5 @@
 #include "PageTitles.h"
 
-#include "GroupMarker.h"
 #include "TitleEligibility.h"
 
 #include <algorithm>
@@ -8,8 +7,8 @@
 
 namespace yoriyori {
 
-PageTitles::PageTitles(const EngineEnvironment& environment, const TStringList& fileList)
-    : environment_(environment), fileList_(fileList)
+PageTitles::PageTitles(const EngineEnvironment& environment, const std::vector<FileGroup>& groups)
+    : environment_(environment), files_(groups)
 {
 }
 
@@ -25,24 +24,16 @@ PageTitles::~PageTitles()
 
 FileTitle PageTitles::title(std::size_t group, std::size_t file, const std::string& path)
 {
-    if (groups_.empty()) {
-        // The files before the first marker, if any, and then a group after each marker.
-        groups_.push_back(std::make_unique<Group>());
-        for (int i = 0; i < fileList_.Count(); ++i) {
-            if (fileList_[i] != kGroupMarker) continue;
-            groups_.back()->count = i - groups_.back()->first;
-            groups_.push_back(std::make_unique<Group>());
-            groups_.back()->first = i + 1;
-        }
-        groups_.back()->count = fileList_.Count() - groups_.back()->first;
+    if (!groups_) {
+        groups_ = std::make_unique<Group[]>(files_.size());
         // The writer's first group is its own; the workers begin after it.
-        groups_[group]->owner = Group::Writer;
+        groups_[group].owner = Group::Writer;
         writerAt_ = group;
         next_ = group + 1;
         start();
     }
     reach(group);
-    Group& found = *groups_[group];
+    Group& found = groups_[group];
     if (found.owner == Group::Writer) return TitleReader::titleOfFile(environment_.readFile, path, environment_.codePage);
     if (!found.ready.load()) {
         found.awaited.store(true);
@@ -70,8 +61,8 @@ void PageTitles::reach(std::size_t group)
     {
         const std::lock_guard lock(mutex_);
         for (std::size_t passed = writerAt_ + 1; passed <= group; ++passed)
-            if (groups_[passed]->owner == Group::Worker) heldAhead_ -= static_cast<std::size_t>(groups_[passed]->count);
-        Group& reached = *groups_[group];
+            if (groups_[passed].owner == Group::Worker) heldAhead_ -= files_[passed].names.size();
+        Group& reached = groups_[group];
         if (reached.owner == Group::Nobody) reached.owner = Group::Writer;
         next_ = std::max(next_, group + 1);
         writerAt_ = group;
@@ -81,41 +72,43 @@ void PageTitles::reach(std::size_t group)
 
 bool PageTitles::roomAhead() const
 {
-    if (next_ >= groups_.size()) return false;
-    const std::size_t count = static_cast<std::size_t>(groups_[next_]->count);
-    return next_ == writerAt_ + 1 || heldAhead_ + count <= kTitlesAhead;
+    if (next_ >= files_.size()) return false;
+    return next_ == writerAt_ + 1 || heldAhead_ + files_[next_].names.size() <= kTitlesAhead;
 }
 
 void PageTitles::serve()
 {
     for (;;) {
-        Group* group = nullptr;
+        std::size_t taken = 0;
         {
             std::unique_lock lock(mutex_);
             work_.wait(lock, [this] { return stopping_ || roomAhead(); });
             if (stopping_) return;
-            group = groups_[next_++].get();
-            group->owner = Group::Worker;
-            heldAhead_ += static_cast<std::size_t>(group->count);
+            taken = next_++;
+            groups_[taken].owner = Group::Worker;
+            heldAhead_ += files_[taken].names.size();
         }
-        find(*group);
-        group->ready.store(true);
-        if (group->awaited.load()) {
+        find(taken);
+        Group& group = groups_[taken];
+        group.ready.store(true);
+        if (group.awaited.load()) {
             { const std::lock_guard lock(readyMutex_); }
             ready_.notify_all();
         }
     }
 }
 
-void PageTitles::find(Group& group)
+void PageTitles::find(std::size_t taken)
 {
     const CodePage& cp = environment_.codePage;
+    const FileGroup& files = files_[taken];
+    Group& group = groups_[taken];
     try {
-        group.titles.resize(static_cast<std::size_t>(group.count));
-        for (int i = 0; i < group.count && !stopping_.load(std::memory_order_relaxed); ++i) {
-            const std::string& path = fileList_[group.first + i];
+        group.titles.resize(files.names.size());
+        for (std::size_t i = 0; i < files.names.size() && !stopping_.load(std::memory_order_relaxed); ++i) {
+            const std::string path = files.directory + files.names[i];
             if (isEligibleForTitle(cp, environment_.pathStyle, path))
-                group.titles[static_cast<std::size_t>(i)] = TitleReader::titleOfFile(environment_.readFile, path, cp);
+                group.titles[i] = TitleReader::titleOfFile(environment_.readFile, path, cp);
         }
     } catch (...) {
         group.error = std::current_exception();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EngineEnvironment.h"
-#include "TStringList.h"
+#include "FileGroup.h"
 #include "TitleReader.h"
 
 #include <atomic>
@@ -26,16 +26,13 @@ namespace yoriyori {
 // workers, also when the page is left by an exception.
 class PageTitles {
 public:
-    // fileList: the walk's groups, each after its marker, and the end marker; read by
-    // the workers while the object lives.
-    PageTitles(const EngineEnvironment& environment, const TStringList& fileList);
+    // groups are read by the workers while the object lives.
+    PageTitles(const EngineEnvironment& environment, const std::vector<FileGroup>& groups);
     ~PageTitles();
     PageTitles(const PageTitles&) = delete;
     PageTitles& operator=(const PageTitles&) = delete;
 
-    // The title of path, the file-th file of the group-th group (the files before the
-    // first marker, if any, are group 0, and each marker opens the next); on the
-    // writer's thread.
+    // The title of path, the file-th file of the group-th group; on the writer's thread.
     FileTitle title(std::size_t group, std::size_t file, const std::string& path);
 
     // The most files of the groups the workers have begun ahead of the writer's group,
@@ -44,8 +41,6 @@ public:
 
 private:
     struct Group {
-        int first = 0; // its first file's line in the file list
-        int count = 0;
         enum Owner { Nobody, Worker, Writer } owner = Nobody;
         std::atomic<bool> ready {false};
         std::atomic<bool> awaited {false}; // the writer waits for it: its worker wakes the writer
@@ -57,12 +52,12 @@ private:
     // The writer goes on to group: what the workers hold behind it is let go.
     void reach(std::size_t group);
     void serve();
-    void find(Group& group);
+    void find(std::size_t group);
     bool roomAhead() const;
 
     const EngineEnvironment& environment_;
-    const TStringList& fileList_;
-    std::vector<std::unique_ptr<Group>> groups_; // made at the first title
+    const std::vector<FileGroup>& files_;
+    std::unique_ptr<Group[]> groups_; // one per group of files, made at the first title
 
     std::mutex mutex_;
     std::condition_variable work_;
