@@ -66,8 +66,10 @@ void PageTitles::reach(std::size_t group)
         if (reached.owner == Group::Nobody) reached.owner = Group::Writer;
         next_ = std::max(next_, group + 1);
         writerAt_ = group;
+        if (!roomAhead()) return;
     }
-    work_.notify_all();
+    // One worker; it wakes the next while there is room for more.
+    work_.notify_one();
 }
 
 bool PageTitles::roomAhead() const
@@ -87,6 +89,7 @@ void PageTitles::serve()
             taken = next_++;
             groups_[taken].owner = Group::Worker;
             heldAhead_ += files_[taken].names.size();
+            if (roomAhead()) work_.notify_one();
         }
         find(taken);
         Group& group = groups_[taken];
