@@ -26,15 +26,18 @@ FileTitle PageTitles::title(std::size_t group, std::size_t file, const std::stri
 {
     if (!groups_) {
         groups_ = std::make_unique<Group[]>(files_.size());
+        filesBefore_.reserve(files_.size() + 1);
+        filesBefore_.push_back(0);
+        for (const FileGroup& files : files_) filesBefore_.push_back(filesBefore_.back() + files.names.size());
         // The writer's first group is its own; the workers begin after it.
-        groups_[group].owner = Group::Writer;
+        groups_[group].owner = Writer;
         writerAt_ = group;
         next_ = group + 1;
         start();
     }
     reach(group);
     Group& found = groups_[group];
-    if (found.owner == Group::Writer) return TitleReader::titleOfFile(environment_.readFile, path, environment_.codePage);
+    if (found.owner.load() == Writer) return TitleReader::titleOfFile(environment_.readFile, path, environment_.codePage);
     if (!found.ready.load()) {
         found.awaited.store(true);
         std::unique_lock lock(readyMutex_);
@@ -57,64 +60,83 @@ void PageTitles::start()
 
 void PageTitles::reach(std::size_t group)
 {
-    if (group == writerAt_) return;
-    {
-        const std::lock_guard lock(mutex_);
-        for (std::size_t passed = writerAt_ + 1; passed <= group; ++passed)
-            if (groups_[passed].owner == Group::Worker) heldAhead_ -= files_[passed].names.size();
-        Group& reached = groups_[group];
-        if (reached.owner == Group::Nobody) reached.owner = Group::Writer;
-        next_ = std::max(next_, group + 1);
-        writerAt_ = group;
-        if (!roomAhead()) return;
+    if (group == writerAt_.load(std::memory_order_relaxed)) return;
+    writerAt_.store(group);
+    // A group no worker has begun is the writer's from now on.
+    int owner = Nobody;
+    groups_[group].owner.compare_exchange_strong(owner, Writer);
+    // A worker that waits sees the writer's new group, or is seen here and woken.
+    if (idle_.load() > 0 && mayBegin(next_.load(), group)) {
+        { const std::lock_guard lock(mutex_); }
+        work_.notify_one();
     }
-    // One worker; it wakes the next while there is room for more.
-    work_.notify_one();
 }
 
-bool PageTitles::roomAhead() const
+std::size_t PageTitles::filesAhead(std::size_t next, std::size_t writerAt) const
 {
-    if (next_ >= files_.size()) return false;
-    return next_ == writerAt_ + 1 || heldAhead_ + files_[next_].names.size() <= kTitlesAhead;
+    return next <= writerAt + 1 ? 0 : filesBefore_[next] - filesBefore_[writerAt + 1];
+}
+
+bool PageTitles::mayBegin(std::size_t next, std::size_t writerAt) const
+{
+    next = std::max(next, writerAt + 1);
+    return next < files_.size() && (next == writerAt + 1 || filesAhead(next, writerAt) <= kTitlesAhead / 2);
 }
 
 void PageTitles::serve()
 {
+    std::vector<std::size_t> taken;
     for (;;) {
-        std::size_t taken = 0;
+        taken.clear();
         {
             std::unique_lock lock(mutex_);
-            work_.wait(lock, [this] { return stopping_ || roomAhead(); });
+            ++idle_;
+            work_.wait(lock, [this] { return stopping_ || mayBegin(next_, writerAt_); });
+            --idle_;
             if (stopping_) return;
-            taken = next_++;
-            groups_[taken].owner = Group::Worker;
-            heldAhead_ += files_[taken].names.size();
-            if (roomAhead()) work_.notify_one();
+            // The groups the writer has passed are not wanted.
+            const std::size_t writerAt = writerAt_;
+            std::size_t next = std::max(next_.load(), writerAt + 1);
+            std::size_t files = 0;
+            // A run of groups at once, as far as the room ahead goes.
+            while (next < files_.size() && files < kTitlesAhead / 4 &&
+                   (next == writerAt + 1 || filesAhead(next + 1, writerAt) <= kTitlesAhead)) {
+                int owner = Nobody;
+                if (groups_[next].owner.compare_exchange_strong(owner, Worker)) {
+                    taken.push_back(next);
+                    files += files_[next].names.size();
+                }
+                ++next;
+            }
+            next_ = next;
+            if (mayBegin(next_, writerAt_)) work_.notify_one();
         }
-        find(taken);
-        Group& group = groups_[taken];
-        group.ready.store(true);
-        if (group.awaited.load()) {
-            { const std::lock_guard lock(readyMutex_); }
-            ready_.notify_all();
+        for (const std::size_t group : taken) {
+            find(group);
+            Group& done = groups_[group];
+            done.ready.store(true);
+            if (done.awaited.load()) {
+                { const std::lock_guard lock(readyMutex_); }
+                ready_.notify_all();
+            }
         }
     }
 }
 
-void PageTitles::find(std::size_t taken)
+void PageTitles::find(std::size_t group)
 {
     const CodePage& cp = environment_.codePage;
-    const FileGroup& files = files_[taken];
-    Group& group = groups_[taken];
+    const FileGroup& files = files_[group];
+    Group& found = groups_[group];
     try {
-        group.titles.resize(files.names.size());
+        found.titles.resize(files.names.size());
         for (std::size_t i = 0; i < files.names.size() && !stopping_.load(std::memory_order_relaxed); ++i) {
             const std::string path = files.directory + files.names[i];
             if (isEligibleForTitle(cp, environment_.pathStyle, path))
-                group.titles[i] = TitleReader::titleOfFile(environment_.readFile, path, cp);
+                found.titles[i] = TitleReader::titleOfFile(environment_.readFile, path, cp);
         }
     } catch (...) {
-        group.error = std::current_exception();
+        found.error = std::current_exception();
     }
 }
 

@@ -40,11 +40,12 @@ public:
     static constexpr std::size_t kTitlesAhead = 256;
 
 private:
+    enum Owner : int { Nobody, Worker, Writer };
     struct Group {
-        enum Owner { Nobody, Worker, Writer } owner = Nobody;
+        std::atomic<int> owner {Nobody};
         std::atomic<bool> ready {false};
         std::atomic<bool> awaited {false}; // the writer waits for it: its worker wakes the writer
-        std::vector<FileTitle> titles; // one per file, set for those that may have a title
+        std::vector<FileTitle> titles;     // one per file, set for those that may have a title
         std::exception_ptr error;
     };
 
@@ -53,17 +54,22 @@ private:
     void reach(std::size_t group);
     void serve();
     void find(std::size_t group);
-    bool roomAhead() const;
+    // Whether a worker may begin the group at next, with the writer at writerAt: one
+    // that was waiting only once half the room ahead is free, so that the writer wakes
+    // the workers seldom and each takes many groups at a time.
+    bool mayBegin(std::size_t next, std::size_t writerAt) const;
+    std::size_t filesAhead(std::size_t next, std::size_t writerAt) const;
 
     const EngineEnvironment& environment_;
     const std::vector<FileGroup>& files_;
-    std::unique_ptr<Group[]> groups_; // one per group of files, made at the first title
+    std::unique_ptr<Group[]> groups_;      // one per group of files, made at the first title
+    std::vector<std::size_t> filesBefore_; // of each group, and of them all at the end
 
+    std::atomic<std::size_t> writerAt_ {0}; // the group of the writer's last title
     std::mutex mutex_;
     std::condition_variable work_;
-    std::size_t next_ = 0;                // the first group no worker has looked at
-    std::size_t writerAt_ = 0;            // the group of the writer's last title
-    std::size_t heldAhead_ = 0;           // files of groups the workers began after it
+    std::atomic<std::size_t> next_ {0}; // the first group no worker has looked at; changed under mutex_
+    std::atomic<int> idle_ {0};         // workers waiting for work
     std::atomic<bool> stopping_ {false};
 
     // Where the writer sleeps while a worker finds the titles of the group it waits for.
