@@ -98,8 +98,11 @@ void PageTitles::serve()
             const std::size_t writerAt = writerAt_;
             std::size_t next = std::max(next_.load(), writerAt + 1);
             std::size_t files = 0;
-            // A run of groups at once, as far as the room ahead goes.
-            while (next < files_.size() && files < kTitlesAhead / 4 &&
+            // A run of groups at once, as far as the room ahead goes, and small enough
+            // that the workers share the groups the writer needs next when each read
+            // waits long.
+            const std::size_t most = std::max<std::size_t>(1, kTitlesAhead / 4 / environment_.readAheadWorkers);
+            while (next < files_.size() && files < most &&
                    (next == writerAt + 1 || filesAhead(next + 1, writerAt) <= kTitlesAhead)) {
                 int owner = Nobody;
                 if (groups_[next].owner.compare_exchange_strong(owner, Worker)) {

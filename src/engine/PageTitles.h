@@ -36,8 +36,10 @@ public:
     FileTitle title(std::size_t group, std::size_t file, const std::string& path);
 
     // The most files of the groups the workers have begun ahead of the writer's group,
-    // besides the group after it: a fixed bound on the titles held.
-    static constexpr std::size_t kTitlesAhead = 256;
+    // besides the group after it: a fixed bound on the titles held (a few tens of bytes
+    // each), far enough ahead that the writer seldom waits where only a third of the
+    // files have titles.
+    static constexpr std::size_t kTitlesAhead = 1024;
 
 private:
     enum Owner : int { Nobody, Worker, Writer };
