@@ -5,7 +5,6 @@
 #include "LatencyEnvironment.h"
 #include "LinkPageRun.h"
 #include "QuietHost.h"
-#include "ReadAhead.h"
 #include "TreeGenerator.h"
 
 #include <algorithm>
@@ -34,10 +33,6 @@ constexpr int kRepeats = 5;
 // The runs behind a delay are slow and wander little.
 constexpr int kLatencyRepeats = 3;
 constexpr std::chrono::microseconds kLatency(200);
-// The read-ahead workers the engine takes on a machine of two cores: one fewer than the
-// cores. The bench limits its child to two cores but cannot make the engine see only
-// those.
-constexpr unsigned kWorkersOnTwoCores = 1;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -104,7 +99,8 @@ int childMain(std::string mode, const std::string& tree, const std::string& out)
     if (mode.ends_with("@2")) {
         mode.resize(mode.size() - 2);
         runOnTwoCores();
-        env.readAheadWorkers = kWorkersOnTwoCores;
+        // The engine counts the cores of the process's affinity, as on a two-core machine.
+        env.readAheadWorkers = readAheadWorkersForThisMachine();
     }
     const bool delayed = mode.starts_with("latency");
     if (delayed) bench::addLatency(env, kLatency);
@@ -115,10 +111,8 @@ int childMain(std::string mode, const std::string& tree, const std::string& out)
     if (mode == "floor") {
         readdirWalk(tree + "/");
     } else if (mode == "collect") {
-        TStringList fileList;
-        // The walk alone reads ahead as the run's walk does.
-        const ReadAhead ahead(env, fileList);
-        FileCollector(host, env).collect(tree + "/", fileList);
+        std::vector<FileGroup> groups;
+        FileCollector(host, env).collect(tree + "/", groups);
     } else {
         runLinkPage(host, env, tree, out + "/");
     }

@@ -5,7 +5,6 @@
 #include "MainFormUt.h"
 #include "QuietHost.h"
 #include "QtDesktop.h"
-#include "ReadAhead.h"
 #include "YoriyoriApplication.h"
 
 #include <QElapsedTimer>
@@ -69,10 +68,8 @@ int main(int argc, char** argv)
     QuietHost quiet;
     PumpingHost pumping(desktop);
     const auto collect = [&](EngineHost& host) {
-        TStringList fileList;
-        // Both read ahead, as the window's run does.
-        const ReadAhead ahead(env, fileList);
-        FileCollector(host, env).collect(tree, fileList);
+        std::vector<FileGroup> groups;
+        FileCollector(host, env).collect(tree, groups);
     };
     const double without = medianSeconds([&] { collect(quiet); });
     const double with = medianSeconds([&] { collect(pumping); });

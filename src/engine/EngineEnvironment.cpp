@@ -3,10 +3,10 @@
 #include "FileAccess.h"
 #include "LocaleCharset.h"
 #include "LocaleDateTime.h"
+#include "UsableCores.h"
 #include "UserLocale.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace yoriyori {
 
@@ -20,7 +20,7 @@ constexpr unsigned kMostReadAheadWorkers = 8;
 
 unsigned readAheadWorkersForThisMachine()
 {
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = usableCores();
     return cores <= 1 ? 0 : std::min(cores - 1, kMostReadAheadWorkers);
 }
 

@@ -1,7 +1,7 @@
 #include "FileCollector.h"
 
 #include "FolderPreparation.h"
-#include "GroupMarker.h"
+#include "TStringList.h"
 
 namespace yoriyori {
 
@@ -10,18 +10,18 @@ FileCollector::FileCollector(EngineHost& host, const EngineEnvironment& environm
 {
 }
 
-WalkCounts FileCollector::collect(const std::string& directory, TStringList& fileList)
+WalkCounts FileCollector::collect(const std::string& directory, std::vector<FileGroup>& groups)
 {
     walked_.clear();
     unlisted_.clear();
     counts_ = {};
     FolderPreparation preparation(environment_, environment_.readAheadWorkers);
     FolderNode root(directory);
-    walk(root, preparation, fileList);
+    walk(root, preparation, groups);
     return counts_;
 }
 
-void FileCollector::walk(FolderNode& node, FolderPreparation& preparation, TStringList& fileList)
+void FileCollector::walk(FolderNode& node, FolderPreparation& preparation, std::vector<FileGroup>& groups)
 {
     const KindSelection kinds = host_.selectedKinds();
     // One reading serves both the directory's own matches and its subdirectories, and
@@ -39,14 +39,13 @@ void FileCollector::walk(FolderNode& node, FolderPreparation& preparation, TStri
         unlisted_.push_back({node.path, listing.failure()});
         host_.folderUnlisted(node.path, listing.failure());
     } else {
-        const std::vector<std::string> matches = node.preparedFor == kinds ? std::move(node.matches) : matchesOf(node, kinds);
+        std::vector<std::string> matches = node.preparedFor == kinds ? std::move(node.matches) : matchesOf(node, kinds);
         // The window breathes after every matching file, as if it had found them one by one.
         for (std::size_t i = 0; i < matches.size(); ++i) host_.processMessages();
         if (!matches.empty()) {
-            fileList.Add(std::string(kGroupMarker));
-            for (const std::string& name : matches) fileList.Add(node.path + name);
             ++counts_.groups;
             counts_.files += matches.size();
+            groups.push_back({node.path, std::move(matches)});
         }
         ++counts_.folders;
         host_.folderWalked(counts_);
@@ -54,7 +53,7 @@ void FileCollector::walk(FolderNode& node, FolderPreparation& preparation, TStri
         preparation.walks(node);
         auto subfolder = node.subfolders.begin();
         for (const DirectoryEntry& entry : listing->entries) {
-            if (isSubfolder(entry)) walk(**subfolder++, preparation, fileList);
+            if (isSubfolder(entry)) walk(**subfolder++, preparation, groups);
             host_.processMessages();
         }
         node.subfolders.clear();

@@ -3,8 +3,8 @@
 #include "DirectoryLister.h"
 #include "EngineEnvironment.h"
 #include "EngineHost.h"
+#include "FileGroup.h"
 #include "FolderNode.h"
-#include "TStringList.h"
 #include "UnlistedFolder.h"
 
 #include <string>
@@ -16,8 +16,8 @@ namespace yoriyori {
 class FolderPreparation;
 
 // Walks a directory tree depth-first in pre-order and appends, for every directory
-// with matching entries, the marker "<hr>" and the directory's matching paths sorted
-// by name. Subdirectories are walked in listing order; a directory that cannot be
+// with matching entries, a group of the directory's matching names sorted by name.
+// Subdirectories are walked in listing order; a directory that cannot be
 // listed adds nothing. Each folder is walked at most once, whatever paths lead to it:
 // the first in walk order wins, and one reached again (through a link to it or to a
 // folder above it) adds nothing more, so every walk ends. The folders are prepared
@@ -28,13 +28,14 @@ public:
     FileCollector(EngineHost& host, const EngineEnvironment& environment);
 
     // directory ends in the path style's separator. Tells the host of every folder
-    // walked, and gives what the walk counted.
-    WalkCounts collect(const std::string& directory, TStringList& fileList);
+    // walked, and gives what the walk counted. The groups are appended as the walk
+    // goes, so that a walk left by an exception leaves those it had collected.
+    WalkCounts collect(const std::string& directory, std::vector<FileGroup>& groups);
     // The folders the last walk could not list, in walk order.
     const std::vector<UnlistedFolder>& unlisted() const { return unlisted_; }
 
 private:
-    void walk(FolderNode& node, FolderPreparation& preparation, TStringList& fileList);
+    void walk(FolderNode& node, FolderPreparation& preparation, std::vector<FileGroup>& groups);
     std::vector<std::string> matchesOf(const FolderNode& node, const KindSelection& kinds) const;
 
     EngineHost& host_;

@@ -4,9 +4,8 @@
 
 namespace yoriyori {
 
-// The line that opens a group in the file list: the walk writes it before each
-// folder's paths, the page writer reads it as the start of a group and writes it
-// into the page between the groups.
+// The line that opens a group: the page writer writes it before each group and once
+// more at the end, and the window's file list has it before each folder's paths.
 inline constexpr std::string_view kGroupMarker = "<hr>";
 
 } // namespace yoriyori

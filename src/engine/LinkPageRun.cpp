@@ -3,8 +3,9 @@
 #include "DirectoryPath.h"
 #include "FileAccess.h"
 #include "FileCollector.h"
+#include "FileGroup.h"
+#include "GroupMarker.h"
 #include "LinkPageWriter.h"
-#include "ReadAhead.h"
 #include "TitleReader.h"
 
 #include <exception>
@@ -14,26 +15,34 @@ namespace yoriyori {
 
 namespace {
 
-// The run itself; keep, when given, is shown the page before it is saved.
+// The run itself; fileList, when given, gets the window's list of the groups, and keep,
+// when given, is shown the page before it is saved.
 RunReport run(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
-              const std::string& outDir, TStringList& fileList, const std::function<void(const PageBuffer&)>& keep)
+              const std::string& outDir, TStringList* fileList, const std::function<void(const PageBuffer&)>& keep)
 {
     RunReport report;
-    // One read-ahead for the walk and the page: its heads follow the list the walk fills.
-    const ReadAhead ahead(environment, fileList);
-
-    fileList.Clear();
+    std::vector<FileGroup> groups;
     FileCollector collector(host, environment);
-    const WalkCounts walked =
-        collector.collect(directoryPath(environment.codePage, environment.pathStyle, folder), fileList);
+    WalkCounts walked;
+    try {
+        walked = collector.collect(directoryPath(environment.codePage, environment.pathStyle, folder), groups);
+    } catch (...) {
+        // The window keeps what the walk had collected.
+        if (fileList) *fileList = fileListOf(groups);
+        throw;
+    }
+    if (fileList) {
+        *fileList = fileListOf(groups);
+        fileList->Add(std::string(kGroupMarker));
+    }
     report.unlistedFolders = collector.unlisted();
     report.foldersWalked = walked.folders;
     report.groups = walked.groups;
 
     host.pageWritingBegins();
-    TitleReader titles(host, environment, ahead.titles());
+    TitleReader titles(host, environment);
     PageBuffer page;
-    report.links = LinkPageWriter(host, environment, titles).render(fileList, page);
+    report.links = LinkPageWriter(host, environment, titles).render(groups, page);
     report.unreadableTitles = titles.unreadable();
     if (keep) keep(page);
 
@@ -56,14 +65,13 @@ RunReport run(EngineHost& host, const EngineEnvironment& environment, const std:
 RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
                       const std::string& outDir)
 {
-    TStringList fileList;
-    return run(host, environment, folder, outDir, fileList, {});
+    return run(host, environment, folder, outDir, nullptr, {});
 }
 
 RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
                       const std::string& outDir, TStringList& fileList, TStringList& htmlList)
 {
-    return run(host, environment, folder, outDir, fileList, [&htmlList](const PageBuffer& page) {
+    return run(host, environment, folder, outDir, &fileList, [&htmlList](const PageBuffer& page) {
         htmlList.Clear();
         for (std::size_t i = 0; i < page.lineCount(); ++i) htmlList.Add(std::string(page.line(i)));
     });

@@ -3,6 +3,7 @@
 #include "AnsiString.h"
 #include "GroupMarker.h"
 #include "PageText.h"
+#include "PageTitles.h"
 #include "ShownName.h"
 #include "TitleEligibility.h"
 #include "TitleReader.h"
@@ -17,36 +18,33 @@ LinkPageWriter::LinkPageWriter(EngineHost& host, const EngineEnvironment& enviro
 {
 }
 
-std::size_t LinkPageWriter::render(TStringList& fileList, PageBuffer& page)
+std::size_t LinkPageWriter::render(const std::vector<FileGroup>& groups, PageBuffer& page)
 {
     const CodePage& cp = environment_.codePage;
-    fileList.Add(std::string(kGroupMarker));
-
     page.addLine("<html><head><title>KIMRO</title></head>");
     page.addLine(R"(<body bgcolor="#fffff0" text="#000000" link="#1100FF" vlink="#6600FF">)");
     page.addLine(encodeText(cp, "<h2>ファイル一覧</h2>"));
     page.addLine(encodeText(cp, "<p>作成日時：" + environment_.dateTimeText() + "</p>"));
 
-    bool groupStart = false;
+    PageTitles ahead(environment_, groups);
     std::size_t links = 0;
-    for (int i = 0; i < fileList.Count(); ++i) {
-        const std::string& line = fileList[i];
-        if (line == kGroupMarker) {
-            page.addLine(kGroupMarker);
-            groupStart = true;
-        } else {
-            if (groupStart) {
-                page.addLine(directoryLine(line));
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        page.addLine(kGroupMarker);
+        const FileGroup& files = groups[group];
+        for (std::size_t file = 0; file < files.names.size(); ++file) {
+            const std::string path = files.directory + files.names[file];
+            if (file == 0) {
+                page.addLine(directoryLine(path));
                 page.addLine("<ul>");
             }
-            addLinkLine(page, line);
+            addLinkLine(page, path, ahead, group, file);
             // Reading titles can take long; the window keeps painting meanwhile.
             host_.processMessagesWithoutInput();
             ++links;
-            groupStart = false;
         }
-        if (i + 1 < fileList.Count() && fileList[i + 1] == kGroupMarker) page.addLine("</ul>");
+        page.addLine("</ul>");
     }
+    page.addLine(kGroupMarker);
     page.addLine("</body></html>");
     return links;
 }
@@ -68,7 +66,8 @@ std::string LinkPageWriter::directoryLine(const std::string& path) const
     return page_text::escaped(cp, shownName(path.substr(0, end), cp, environment_.legacyCharset), style);
 }
 
-void LinkPageWriter::addLinkLine(PageBuffer& page, const std::string& path)
+void LinkPageWriter::addLinkLine(PageBuffer& page, const std::string& path, PageTitles& ahead, std::size_t group,
+                                 std::size_t file)
 {
     const CodePage& cp = environment_.codePage;
     const PathStyle style = environment_.pathStyle;
@@ -80,7 +79,7 @@ void LinkPageWriter::addLinkLine(PageBuffer& page, const std::string& path)
     page_text::appendHref(line, cp, style, path);
     line += "\">";
     if (isEligibleForTitle(cp, style, path) && host_.titlesWanted()) {
-        page_text::appendEscapedTitle(line, cp, titles_.read(path));
+        page_text::appendEscapedTitle(line, cp, titles_.take(path, ahead.title(group, file, path)));
         line += " / ";
     }
     const std::string name = shownName(ansi::fileName(cp, path, delimiters), cp, environment_.legacyCharset);

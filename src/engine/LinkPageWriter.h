@@ -2,30 +2,32 @@
 
 #include "EngineEnvironment.h"
 #include "EngineHost.h"
+#include "FileGroup.h"
 #include "PageBuffer.h"
-#include "TStringList.h"
 
 #include <string>
 
 namespace yoriyori {
 
+class PageTitles;
 class TitleReader;
 
-// Turns a collected file list into the lines of the link page: four header lines,
-// then per group its directory, a list of file:/// links with optional titles, then
-// the end. It asks the host whether titles are wanted and tells it of every file it
-// lists; saving the page is the run's.
+// Turns the collected groups into the lines of the link page: four header lines,
+// then per group the marker "<hr>", its directory and a list of file:/// links with
+// optional titles, then the marker once more and the end. It asks the host whether titles are wanted and tells it of every file it
+// lists; the titles are found ahead on the environment's workers once a first one is
+// wanted. Saving the page is the run's.
 class LinkPageWriter {
 public:
     LinkPageWriter(EngineHost& host, const EngineEnvironment& environment, TitleReader& titles);
 
-    // fileList gets the end marker appended; the page's lines go into page. Gives the
-    // number of links written.
-    std::size_t render(TStringList& fileList, PageBuffer& page);
+    // The page's lines go into page. Gives the number of links written.
+    std::size_t render(const std::vector<FileGroup>& groups, PageBuffer& page);
 
 private:
     std::string directoryLine(const std::string& path) const;
-    void addLinkLine(PageBuffer& page, const std::string& path);
+    // The file-th file of the group-th group.
+    void addLinkLine(PageBuffer& page, const std::string& path, PageTitles& ahead, std::size_t group, std::size_t file);
 
     EngineHost& host_;
     const EngineEnvironment& environment_;

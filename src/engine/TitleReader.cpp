@@ -3,7 +3,6 @@
 #include "AnsiString.h"
 #include "PageHead.h"
 #include "TitleInCodePage.h"
-#include "TitleReadAhead.h"
 #include "UnicodeText.h"
 
 #include <exception>
@@ -44,8 +43,8 @@ std::string titleFrom(const TStringList& lines, int i, std::size_t start, const 
 
 } // namespace
 
-TitleReader::TitleReader(RunEvents& events, const EngineEnvironment& environment, TitleReadAhead* ahead)
-    : events_(events), environment_(environment), ahead_(ahead)
+TitleReader::TitleReader(RunEvents& events, const EngineEnvironment& environment)
+    : events_(events), environment_(environment)
 {
 }
 
@@ -60,7 +59,11 @@ std::optional<std::string> TitleReader::titleOfLines(const TStringList& lines, c
 
 std::string TitleReader::read(const std::string& path)
 {
-    FileTitle title = ahead_ ? ahead_->title(path) : titleOfFile(environment_.readFile, path, environment_.codePage);
+    return take(path, titleOfFile(environment_.readFile, path, environment_.codePage));
+}
+
+std::string TitleReader::take(const std::string& path, FileTitle title)
+{
     if (title.unreadable) {
         unreadable_.push_back({path, *title.unreadable});
         events_.titleUnreadable(path, *title.unreadable);

@@ -13,7 +13,6 @@
 
 namespace yoriyori {
 
-class TitleReadAhead;
 
 // The text of an HTML file's title element, found the way the tool always has: the
 // tags "<title>" and "<TITLE>" matched exactly, a title running over into at most the
@@ -22,17 +21,18 @@ class TitleReadAhead;
 // The title comes into the page in the page's code page, whatever charset its file has.
 class TitleReader {
 public:
-    // With ahead, the titles are taken from it rather than found here.
-    TitleReader(RunEvents& events, const EngineEnvironment& environment, TitleReadAhead* ahead = nullptr);
+    TitleReader(RunEvents& events, const EngineEnvironment& environment);
 
     // GetTitle: the title of the file at path, or "なし" when it has none or cannot be
     // read; the events are told of each file that cannot be read.
     std::string read(const std::string& path);
+    // The same for a title already found, by titleOfFile, on another thread perhaps.
+    std::string take(const std::string& path, FileTitle title);
     // The files read() could not read, in the order it was asked for them.
     const std::vector<UnreadableTitle>& unreadable() const { return unreadable_; }
 
     // The title of the file at path as read tells it, without telling anyone; a pure
-    // function of the file's bytes and cp, called on the read-ahead's workers too.
+    // function of the file's bytes and cp, called on the page's title workers too.
     static FileTitle titleOfFile(const ReadFile& readFile, const std::string& path, const CodePage& cp);
 
     // The title of text already split into lines; nothing without a start tag.
@@ -41,7 +41,6 @@ public:
 private:
     RunEvents& events_;
     const EngineEnvironment& environment_;
-    TitleReadAhead* const ahead_;
     std::vector<UnreadableTitle> unreadable_;
 };
 

@@ -46,8 +46,9 @@ TEST(FileCollector, WalksInPreOrderWithSortedGroups)
     test::RecordingHost host;
     host.kinds.html = true;
     host.kinds.jpg = true;
-    TStringList fileList;
-    const WalkCounts counts = FileCollector(host, env).collect("C:\\site\\", fileList);
+    std::vector<FileGroup> groups;
+    const WalkCounts counts = FileCollector(host, env).collect("C:\\site\\", groups);
+    const TStringList fileList = fileListOf(groups);
     EXPECT_EQ(linesOf(fileList), (std::vector<std::string> {
                                      "<hr>", "C:\\site\\about.HTM", "C:\\site\\Index.html",
                                      "<hr>", "C:\\site\\img\\Back.jpg", "C:\\site\\img\\photo.JPEG",
@@ -66,9 +67,9 @@ TEST(FileCollector, WithNoKindTheWholeTreeIsWalkedAndNothingCollected)
     const auto lister = siteTree();
     const auto env = environment(CodePage::cp932(), PathStyle::Windows, lister);
     test::RecordingHost host;
-    TStringList fileList;
-    FileCollector(host, env).collect("C:\\site\\", fileList);
-    EXPECT_EQ(fileList.Count(), 0);
+    std::vector<FileGroup> groups;
+    FileCollector(host, env).collect("C:\\site\\", groups);
+    EXPECT_TRUE(groups.empty());
     // Every entry and every directory end let the window breathe: 9+5+3+4+4+2 entries, 6 ends.
     EXPECT_EQ(host.pumpCalls, 27 + 6);
 }
@@ -83,17 +84,17 @@ TEST(FileCollector, AKindTickedDuringTheWalkChangesOnlyLaterDirectories)
     host.onPump = [&] {
         if (++pumps == 1) host.kinds.jpg = true;
     };
-    TStringList fileList;
-    FileCollector(host, env).collect("C:\\site\\", fileList);
-    EXPECT_EQ(fileList[4], "C:\\site\\img\\Back.jpg");
+    std::vector<FileGroup> groups;
+    FileCollector(host, env).collect("C:\\site\\", groups);
+    EXPECT_EQ(fileListOf(groups)[4], "C:\\site\\img\\Back.jpg");
 
     // Turning HTML off after the root's first match leaves the root's group whole.
     test::RecordingHost late;
     late.kinds.html = true;
     late.onPump = [&] { late.kinds.html = false; };
-    TStringList lateList;
-    FileCollector(late, env).collect("C:\\site\\", lateList);
-    EXPECT_EQ(linesOf(lateList), (std::vector<std::string> {"<hr>", "C:\\site\\about.HTM", "C:\\site\\Index.html"}));
+    std::vector<FileGroup> lateGroups;
+    FileCollector(late, env).collect("C:\\site\\", lateGroups);
+    EXPECT_EQ(linesOf(fileListOf(lateGroups)), (std::vector<std::string> {"<hr>", "C:\\site\\about.HTM", "C:\\site\\Index.html"}));
 }
 
 TEST(FileCollector, OrderWithinAGroup)
@@ -103,9 +104,9 @@ TEST(FileCollector, OrderWithinAGroup)
     const auto env = environment(CodePage::cp932(), PathStyle::Windows, lister);
     test::RecordingHost host;
     host.kinds = htmlOnly();
-    TStringList fileList;
-    FileCollector(host, env).collect("C:\\", fileList);
-    std::vector<std::string> lines = linesOf(fileList);
+    std::vector<FileGroup> groups;
+    FileCollector(host, env).collect("C:\\", groups);
+    std::vector<std::string> lines = linesOf(fileListOf(groups));
     // Whether a-b comes just before or just after ab is the locale's own choice.
     ASSERT_EQ(lines.size(), 8u);
     if (lines[3] == "C:\\ab.htm") std::swap(lines[3], lines[4]);

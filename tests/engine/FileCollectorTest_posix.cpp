@@ -41,8 +41,9 @@ TEST(FileCollector, WalksARealTree)
     lister->refused = tree.path("locked/");
     const EngineEnvironment env {CodePage::utf8(), PathStyle::Posix, lister, WordSortCollator("ja_JP", CodePage::utf8()),
                                  [] { return std::string(); }, {}};
-    TStringList fileList;
-    const WalkCounts counts = FileCollector(host, env).collect(tree.root(), fileList);
+    std::vector<FileGroup> groups;
+    const WalkCounts counts = FileCollector(host, env).collect(tree.root(), groups);
+    const TStringList fileList = fileListOf(groups);
 
     std::vector<std::string> lines = linesOf(fileList);
     // The root's group comes first; the subfolders follow in listing order, so compare

@@ -14,13 +14,6 @@ namespace {
 
 std::string sjis(std::string_view utf8) { return encodeText(CodePage::cp932(), utf8); }
 
-TStringList listOf(const std::vector<std::string>& lines)
-{
-    TStringList list;
-    for (const auto& line : lines) list.Add(line);
-    return list;
-}
-
 struct PageRun {
     test::RecordingHost host;
     std::map<std::string, std::string> files; // what the title reader finds
@@ -40,13 +33,14 @@ struct PageRun {
         return env;
     }
 
-    // Writes the page's lines for fileList and gives them as the page file's bytes.
-    std::string render(TStringList& fileList, CodePage cp = CodePage::cp932(), PathStyle style = PathStyle::Windows)
+    // Writes the page's lines for groups and gives them as the page file's bytes.
+    std::string render(const std::vector<FileGroup>& groups, CodePage cp = CodePage::cp932(),
+                       PathStyle style = PathStyle::Windows)
     {
         const EngineEnvironment env = environment(cp, style);
         TitleReader titles(host, env);
         PageBuffer page;
-        LinkPageWriter(host, env, titles).render(fileList, page);
+        LinkPageWriter(host, env, titles).render(groups, page);
         return page.text();
     }
 };
@@ -57,8 +51,7 @@ TEST(LinkPageWriter, RootsAndDoubleByteBackslashesInWindowsPaths)
 {
     PageRun run;
     const std::string so = sjis("ソ");
-    TStringList fileList = listOf({"<hr>", "C:\\index.html", "<hr>", "C:\\" + so + "\\" + so + ".htm"});
-    const std::string page = run.render(fileList);
+    const std::string page = run.render({{"C:\\", {"index.html"}}, {"C:\\" + so + "\\", {so + ".htm"}}});
     EXPECT_NE(page.find("\r\n<hr>\r\nC:\\\r\n<ul>\r\n<li><a href=\"file:///C:/index.html\">index.html</a>\r\n</ul>\r\n"),
               std::string::npos);
     EXPECT_NE(page.find("\r\nC:\\" + so + "\r\n<ul>\r\n<li><a href=\"file:///C:/" + so + "/" + so + ".htm\">" + so +
@@ -71,12 +64,12 @@ TEST(LinkPageWriter, TitlesOnlyForExtensionsThatMayHaveThem)
 {
     PageRun run;
     run.host.titles = true;
-    TStringList fileList = listOf({"<hr>", "C:\\a\\x.MID", "C:\\a\\x.Jpg", "C:\\a\\x.JPEG", "C:\\a\\x.gif",
-                                   "C:\\a\\x.TXT", "C:\\a\\x.cgi", "C:\\a\\x.HTML", "C:\\a\\site.htm"});
+    const std::vector<FileGroup> groups {
+        {"C:\\a\\", {"x.MID", "x.Jpg", "x.JPEG", "x.gif", "x.TXT", "x.cgi", "x.HTML", "site.htm"}}};
     run.files["C:\\a\\x.HTML"] = "<title>T</title>";
     run.files["C:\\a\\x.cgi"] = "no title here";
     // C:\a\site.htm is a folder: it cannot be read.
-    const std::string page = run.render(fileList);
+    const std::string page = run.render(groups);
     for (const char* plain : {">x.MID<", ">x.Jpg<", ">x.JPEG<", ">x.gif<", ">x.TXT<"})
         EXPECT_NE(page.find(plain), std::string::npos) << plain;
     const std::string none = sjis("なし");
@@ -90,8 +83,7 @@ TEST(LinkPageWriter, LetsTheWindowPaintAfterEveryLinkButHandleNoInput)
 {
     PageRun run;
     run.host.titles = true;
-    TStringList fileList = listOf({"<hr>", "C:\\a\\1.htm", "C:\\a\\2.jpg", "<hr>", "C:\\a\\b\\3.htm"});
-    run.render(fileList);
+    run.render({{"C:\\a\\", {"1.htm", "2.jpg"}}, {"C:\\a\\b\\", {"3.htm"}}});
     EXPECT_EQ(run.host.filesListedAtInputFreePump, (std::vector<std::size_t> {1, 2, 3}));
     EXPECT_EQ(run.host.pumpCalls, 0);
 }
@@ -99,8 +91,7 @@ TEST(LinkPageWriter, LetsTheWindowPaintAfterEveryLinkButHandleNoInput)
 TEST(LinkPageWriter, WithoutTitlesNoFileIsOpened)
 {
     PageRun run;
-    TStringList fileList = listOf({"<hr>", "C:\\a\\missing.htm"});
-    const std::string page = run.render(fileList);
+    const std::string page = run.render({{"C:\\a\\", {"missing.htm"}}});
     EXPECT_NE(page.find(">missing.htm</a>"), std::string::npos);
     EXPECT_TRUE(run.host.unreadableTitles.empty());
 }
@@ -115,8 +106,7 @@ TEST(LinkPageWriter, PosixNamesAreSafeInThePage)
     const std::string odd = "back\\slash\xff.htm";
     run.files[dir + name] = "<title><script>alert(1)</script> &amp; \"q\"</title>";
     run.files[dir + odd] = "";
-    TStringList fileList = listOf({"<hr>", dir + name, dir + odd});
-    const std::string page = run.render(fileList, CodePage::utf8(), PathStyle::Posix);
+    const std::string page = run.render({{dir, {name, odd}}}, CodePage::utf8(), PathStyle::Posix);
 
     const std::string none = encodeText(CodePage::utf8(), "なし");
     EXPECT_NE(page.find("\r\n/srv/a&amp;b &lt;c&gt;\r\n<ul>\r\n"
@@ -135,8 +125,8 @@ TEST(LinkPageWriter, NamesInTheLocalesCharsetAreShownAsTextAndLinkedByTheirBytes
     PageRun run;
     run.legacyCharset = Charset::ShiftJis;
     const std::string photos = sjis("写真");
-    TStringList fileList = listOf({"<hr>", "/srv/" + photos + "/" + sjis("ソ") + ".jpg", "<hr>", "/srv/旅行/a.jpg"});
-    const std::string page = run.render(fileList, CodePage::utf8(), PathStyle::Posix);
+    const std::string page =
+        run.render({{"/srv/" + photos + "/", {sjis("ソ") + ".jpg"}}, {"/srv/旅行/", {"a.jpg"}}}, CodePage::utf8(), PathStyle::Posix);
     // The bytes CA 90 happen to be UTF-8 (U+0290): a browser encodes that character back
     // into the same two bytes.
     EXPECT_NE(page.find("\r\n/srv/写真\r\n<ul>\r\n<li><a href=\"file:///srv/%8E\xCA\x90^/%83%5C.jpg\">ソ.jpg</a>\r\n"),

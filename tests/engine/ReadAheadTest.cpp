@@ -2,7 +2,7 @@
 #include "FileAccess.h"
 #include "FolderPreparation.h"
 #include "LinkPageRun.h"
-#include "ReadAhead.h"
+#include "PageTitles.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
 #include "ThreadCount.h"
@@ -508,6 +508,37 @@ TEST(ReadAhead, AnUnreadablePageIsToldOnceWhenTheWriterReachesIt)
     EXPECT_EQ(reads, 4);
 }
 
+TEST(ReadAhead, NoPageIsOpenedBeforeTheFirstTitleWanted)
+{
+    // The title box is ticked at the writer's n-th file, or never: the workers begin
+    // there, and read every page from there on once and nothing before it.
+    constexpr int kFolders = 300;
+    for (const int ticked : {-1, 0, 7, 150, kFolders}) {
+        SCOPED_TRACE(ticked);
+        const auto lister = wideTree(kFolders);
+        std::mutex mutex;
+        std::map<std::string, int> reads;
+        EngineEnvironment env = environmentOf(lister, [&](const std::string& path, const EnoughRead&) {
+            const std::lock_guard lock(mutex);
+            ++reads[path];
+            return std::string("<title>t</title>");
+        });
+        env.readAheadWorkers = kWorkers;
+        LoggingHost host;
+        host.kinds.html = true;
+        host.onTitleQuestion = [&host, ticked](int asked) {
+            if (asked == ticked) host.titles = true;
+        };
+        const test::TempTree out;
+        runLinkPage(host, env, "/w/", out.root());
+        // The writer's files: the root's page, then one in each folder.
+        std::map<std::string, int> expected;
+        for (int file = std::max(ticked, 0); ticked >= 0 && file <= kFolders; ++file)
+            expected[file == 0 ? "/w/top.htm" : "/w/d" + std::to_string(file - 1) + "/p.htm"] = 1;
+        EXPECT_EQ(reads, expected);
+    }
+}
+
 TEST(ReadAhead, ARunLeftByAnExceptionJoinsItsWorkersAndGivesTheEnvironmentBack)
 {
     // The window is closed, say, with an error that nothing in the engine handles: once
@@ -593,7 +624,7 @@ TEST(ReadAhead, AListingThatFailsWithAnExceptionEndsTheWalkWhereItWouldWithout)
 
 TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
 {
-    const int folders = 2 * static_cast<int>(FolderPreparation::kMostAhead + ReadAhead::kTitlesAhead);
+    const int folders = 2 * static_cast<int>(FolderPreparation::kMostAhead + PageTitles::kTitlesAhead);
     const auto lister = wideTree(folders);
     std::atomic<int> reads {0};
     EngineEnvironment env = environmentOf(lister, [&reads](const std::string& path, const EnoughRead&) {
@@ -628,7 +659,7 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
     EXPECT_LE(listedAtStall, 1 + static_cast<int>(FolderPreparation::kMostAhead + kWorkers));
     EXPECT_GT(listedAtStall, static_cast<int>(FolderPreparation::kMostAhead) / 2);
     EXPECT_EQ(lister->calls, 1 + folders);
-    EXPECT_LE(readAtStall, 1 + static_cast<int>(ReadAhead::kTitlesAhead));
-    EXPECT_GT(readAtStall, static_cast<int>(ReadAhead::kTitlesAhead) / 2);
+    EXPECT_LE(readAtStall, 1 + static_cast<int>(PageTitles::kTitlesAhead));
+    EXPECT_GT(readAtStall, static_cast<int>(PageTitles::kTitlesAhead) / 2);
     EXPECT_EQ(reads, 1 + folders);
 }

@@ -45,7 +45,12 @@ struct RealRun {
     TStringList fileList;
     TStringList page;
 
-    void collect(const std::string& folder) { FileCollector(host, env).collect(folder, fileList); }
+    void collect(const std::string& folder)
+    {
+        std::vector<FileGroup> groups;
+        FileCollector(host, env).collect(folder, groups);
+        fileList = fileListOf(groups);
+    }
     // The whole run: the walk, the page and its save.
     void makePage(const std::string& folder, const std::string& outDir)
     {

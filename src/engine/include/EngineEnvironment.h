@@ -17,7 +17,8 @@ namespace yoriyori {
 using ReadFile = std::function<std::string(const std::string& path, const EnoughRead& enough)>;
 
 // How many threads may read ahead of a run on this machine: none on one core, where
-// they would only share the run's core, else one fewer than the cores, at most eight.
+// they would only share the run's core, else one fewer than the cores the process may
+// run on, at most eight.
 unsigned readAheadWorkersForThisMachine();
 
 // The system facts a run works with. The native one reads the user's locale and the

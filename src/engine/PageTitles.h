@@ -1,0 +1,83 @@
+#pragma once
+
+#include "EngineEnvironment.h"
+#include "FileGroup.h"
+#include "TitleReader.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace yoriyori {
+
+// The titles of one page's files, found group by group on a few workers ahead of the
+// writer, which takes them in page order. Nothing starts before the first title is
+// asked for, so a page written without titles opens nothing; the workers then go on
+// from the group after the writer's, and start again wherever the writer asks in a
+// group they had not reached. A group no worker has begun is the writer's own: it finds
+// each title itself as it asks, exactly as a run without workers does. A title found
+// for a file the writer then passes by is dropped; a file that could not be read is
+// only told by the writer, when it takes its title. Destruction stops and joins the
+// workers, also when the page is left by an exception.
+class PageTitles {
+public:
+    // groups are read by the workers while the object lives.
+    PageTitles(const EngineEnvironment& environment, const std::vector<FileGroup>& groups);
+    ~PageTitles();
+    PageTitles(const PageTitles&) = delete;
+    PageTitles& operator=(const PageTitles&) = delete;
+
+    // The title of path, the file-th file of the group-th group; on the writer's thread.
+    FileTitle title(std::size_t group, std::size_t file, const std::string& path);
+
+    // The most files of the groups the workers have begun ahead of the writer's group,
+    // besides the group after it: a fixed bound on the titles held (a few tens of bytes
+    // each), far enough ahead that the writer seldom waits where only a third of the
+    // files have titles.
+    static constexpr std::size_t kTitlesAhead = 1024;
+
+private:
+    enum Owner : int { Nobody, Worker, Writer };
+    struct Group {
+        std::atomic<int> owner {Nobody};
+        std::atomic<bool> ready {false};
+        std::atomic<bool> awaited {false}; // the writer waits for it: its worker wakes the writer
+        std::vector<FileTitle> titles;     // one per file, set for those that may have a title
+        std::exception_ptr error;
+    };
+
+    void start();
+    // The writer goes on to group: what the workers hold behind it is let go.
+    void reach(std::size_t group);
+    void serve();
+    void find(std::size_t group);
+    // Whether a worker may begin the group at next, with the writer at writerAt: one
+    // that was waiting only once half the room ahead is free, so that the writer wakes
+    // the workers seldom and each takes many groups at a time.
+    bool mayBegin(std::size_t next, std::size_t writerAt) const;
+    std::size_t filesAhead(std::size_t next, std::size_t writerAt) const;
+
+    const EngineEnvironment& environment_;
+    const std::vector<FileGroup>& files_;
+    std::unique_ptr<Group[]> groups_;      // one per group of files, made at the first title
+    std::vector<std::size_t> filesBefore_; // of each group, and of them all at the end
+
+    std::atomic<std::size_t> writerAt_ {0}; // the group of the writer's last title
+    std::mutex mutex_;
+    std::condition_variable work_;
+    std::atomic<std::size_t> next_ {0}; // the first group no worker has looked at; changed under mutex_
+    std::atomic<int> idle_ {0};         // workers waiting for work
+    std::atomic<bool> stopping_ {false};
+
+    // Where the writer sleeps while a worker finds the titles of the group it waits for.
+    std::mutex readyMutex_;
+    std::condition_variable ready_;
+    std::vector<std::thread> workers_;
+};
+
+} // namespace yoriyori
