@@ -17,6 +17,7 @@ struct Label {
 
 // The labels browsers know, lower-case, and cp932, which Japanese pages use as well.
 // x-user-defined stands for windows-1252, as browsers prescanning a page take it.
+// clang-format off
 constexpr Label kLabels[] {
     {"unicode-1-1-utf-8", Charset::Utf8}, {"unicode11utf8", Charset::Utf8}, {"unicode20utf8", Charset::Utf8},
     {"utf-8", Charset::Utf8}, {"utf8", Charset::Utf8}, {"x-unicode20utf8", Charset::Utf8},
@@ -115,6 +116,7 @@ constexpr Label kLabels[] {
     {"cp1257", Charset::Windows1257}, {"windows-1257", Charset::Windows1257}, {"x-cp1257", Charset::Windows1257},
     {"cp1258", Charset::Windows1258}, {"windows-1258", Charset::Windows1258}, {"x-cp1258", Charset::Windows1258},
 };
+// clang-format on
 
 bool isBlank(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 

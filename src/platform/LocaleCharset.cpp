@@ -10,6 +10,7 @@ namespace {
 using LanguageCharset = std::pair<std::string_view, Charset>;
 
 // Languages by their ISO 639 code, grouped by the ANSI code page Windows gives them.
+// clang-format off
 constexpr std::array kLanguageCharsets {
     LanguageCharset {"ja", Charset::ShiftJis},
     LanguageCharset {"ko", Charset::EucKr},
@@ -31,6 +32,7 @@ constexpr std::array kLanguageCharsets {
     LanguageCharset {"lv", Charset::Windows1257},
     LanguageCharset {"vi", Charset::Windows1258},
 };
+// clang-format on
 
 // Chinese is written in two scripts, with a code page each; the region says which.
 Charset chineseCharset(std::string_view rest)

@@ -8,6 +8,7 @@ using namespace yoriyori;
 
 TEST(DeclaredCharset, LabelsMeanWhatBrowsersTakeThemToMean)
 {
+    // clang-format off
     const std::pair<const char*, std::optional<Charset>> cases[] {
         {"shift_jis", Charset::ShiftJis}, {"Shift_JIS", Charset::ShiftJis}, {"SJIS", Charset::ShiftJis},
         {"x-sjis", Charset::ShiftJis}, {"Windows-31J", Charset::ShiftJis}, {"cp932", Charset::ShiftJis},
@@ -20,6 +21,7 @@ TEST(DeclaredCharset, LabelsMeanWhatBrowsersTakeThemToMean)
         {"", std::nullopt}, {"shift jis", std::nullopt}, {"sjis2", std::nullopt}, {"\"sjis\"", std::nullopt},
         {"iso-2022-kr", std::nullopt},
     };
+    // clang-format on
     for (const auto& [label, charset] : cases) EXPECT_EQ(charsetOfLabel(label), charset) << label;
 }
 

@@ -33,6 +33,7 @@ const std::string kTitleUtf8 = "MeCab: 単語の追加方法";
 const std::string kTitleCp932 = "MeCab: \x92P\x8C\xEA\x82\xCC\x92\xC7\x89\xC1\x95\xFB\x96@";
 const std::string kTitleEucJp = "MeCab: \xC3\xB1\xB8\xEC\xA4\xCE\xC4\xC9\xB2\xC3\xCA\xFD\xCB\xA1";
 const std::string kTitleIso2022Jp = "MeCab: \x1B$BC18l$NDI2CJ}K!\x1B(B";
+// clang-format off
 const std::string kTitleUtf16Le = "M\x00" "e\x00" "C\x00" "a\x00" "b\x00:\x00 \x00XS\x9E\x8An0\xFD\x8F\xA0R\xB9" "e\xD5l"s;
 const std::string kTitleUtf16Be = "\x00M\x00" "e\x00" "C\x00" "a\x00" "b\x00:\x00 SX\x8A\x9E" "0n\x8F\xFDR\xA0" "e\xB9l\xD5"s;
 const std::string kBodyUtf8 = "辞書に単語を追加する方法を説明します。";
@@ -40,6 +41,7 @@ const std::string kBodyCp932 = "\x8E\xAB\x8F\x91\x82\xC9\x92P\x8C\xEA\x82\xF0\x9
                                "\x82\xF0\x90\xE0\x96\xBE\x82\xB5\x82\xDC\x82\xB7\x81" "B";
 const std::string kBodyEucJp = "\xBC\xAD\xBD\xF1\xA4\xCB\xC3\xB1\xB8\xEC\xA4\xF2\xC4\xC9\xB2\xC3\xA4\xB9\xA4\xEB\xCA\xFD\xCB\xA1"
                                "\xA4\xF2\xC0\xE2\xCC\xC0\xA4\xB7\xA4\xDE\xA4\xB9\xA1\xA3";
+// clang-format on
 const std::string kBodyIso2022Jp = "\x1B$B<-=q$KC18l$rDI2C$9$kJ}K!$r@bL@$7$^$9!#\x1B(B";
 // "한국어" in EUC-KR, which code page 932 cannot hold.
 const std::string kKoreanEucKr = "\xC7\xD1\xB1\xB9\xBE\xEE";

@@ -17,6 +17,7 @@ TEST(CharsetConversion, ConvertsIntoThePageCodePageWithReferences)
         const CodePage& to;
         std::string expected;
     };
+    // clang-format off
     const Case cases[] {
         {"Shift_JIS to UTF-8", Charset::ShiftJis, "\x95\\\x8E\xA6", utf8, "表示"},
         {"EUC-JP to CP932", Charset::EucJp, "\xC9\xBD\xBC\xA8", cp932, "\x95\\\x8E\xA6"},
@@ -38,6 +39,7 @@ TEST(CharsetConversion, ConvertsIntoThePageCodePageWithReferences)
         {"an unassigned JIS X 0212 code", Charset::EucJp, "\x8F\xA1\xA1" "b", utf8, "\xEF\xBF\xBD" "b"},
         {"references already there stay", Charset::Utf8, "&#233; &amp;", cp932, "&#233; &amp;"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(convertText(c.from, c.text, c.to), c.expected) << c.what;
     // Neither ICU nor Windows has this one.
     EXPECT_EQ(convertText(Charset::Iso8859_16, "abc", utf8), std::nullopt);
@@ -77,12 +79,14 @@ TEST(CharsetConversion, LikelyCharsetOfUndeclaredBytes)
 {
     // "単語" and a sentence about it, in Shift_JIS, in EUC-JP; and French in Latin-1.
     const std::string sjis = "\x92P\x8C\xEA";
+    // clang-format off
     const std::string sjisHead = "<p>\x8E\xAB\x8F\x91\x82\xC9\x92P\x8C\xEA\x82\xF0\x92\xC7\x89\xC1\x82\xB7\x82\xE9\x95\xFB"
                                  "\x96@\x82\xF0\x90\xE0\x96\xBE\x82\xB5\x82\xDC\x82\xB7\x81" "B</p>";
     const std::string euc = "\xC3\xB1\xB8\xEC";
     const std::string eucHead = "<p>\xBC\xAD\xBD\xF1\xA4\xCB\xC3\xB1\xB8\xEC\xA4\xF2\xC4\xC9\xB2\xC3\xA4\xB9\xA4\xEB\xCA"
                                 "\xFD\xCB\xA1\xA4\xF2\xC0\xE2\xCC\xC0\xA4\xB7\xA4\xDE\xA4\xB9\xA1\xA3</p>";
     const std::string french = "D\xE9j\xE0 vu \xE0 la fran\xE7" "aise, tr\xE8s \xE9l\xE9gant.";
+    // clang-format on
 #ifdef _WIN32
     for (const auto& [text, head] : {std::pair {sjis, sjisHead}, {euc, eucHead}, {french, french}})
         EXPECT_EQ(likelyCharset(text, head), Charset::ShiftJis);

@@ -14,6 +14,7 @@ TEST(Iso2022JpAsEucJp, EachSetByItsArithmetic)
         std::string eucJp;
         bool iconvReadsIt; // as ISO-2022-JP-2, the variant that knows all these sets
     };
+    // clang-format off
     const Case cases[] {
         {"ASCII", "Home & <b>", "Home & <b>", true},
         {"JIS X 0208 (ESC $ B): \"ようこそ\"", "\x1B$B$h$&$3$=\x1B(B", "\xA4\xE8\xA4\xA6\xA4\xB3\xA4\xBD", true},
@@ -34,6 +35,7 @@ TEST(Iso2022JpAsEucJp, EachSetByItsArithmetic)
         {"a katakana byte out of range", "\x1B(I1a", "\x8E\xB1\xFF", false},
         {"8-bit bytes are in no set", "a\xA4\xE8", "a\xFF\xFF", false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(eucJpOfIso2022Jp(c.iso2022Jp), c.eucJp) << c.what;
         // The C library's own conversion of the same bytes, where there is one.
