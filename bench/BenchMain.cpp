@@ -41,7 +41,9 @@ double cpuSecondsOfThisProcess()
 {
     rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -169,7 +171,8 @@ Spawned spawnAndWait(std::vector<std::string> args, const std::string& extraEnv 
 
 // The median of repeats runs after one warm-up, of the wall time and of the CPU time
 // each; the peak memory is the largest seen.
-template <typename Run> Sample median(Run run, int repeats = kRepeats)
+template <typename Run>
+Sample median(Run run, int repeats = kRepeats)
 {
     run();
     std::vector<Sample> samples;
@@ -248,7 +251,8 @@ SizeResult measure(const std::string& work, const std::string& name, const bench
         return shell("cd '" + out + "' && tree -H . -P '*.htm*|*.cgi*' --matchdirs -o tree.html " + q + " >/dev/null");
     });
     r.grep = median([&] {
-        return shell("find " + q + " \\( -iname '*.htm*' -o -iname '*.cgi*' \\) -print0 | xargs -0 grep -m1 -h -o "
+        return shell("find " + q +
+                     " \\( -iname '*.htm*' -o -iname '*.cgi*' \\) -print0 | xargs -0 grep -m1 -h -o "
                      "'<title>.*</title>' >/dev/null");
     });
     return r;
@@ -269,14 +273,15 @@ int main(int argc, char** argv)
 
     // --keep leaves the trees in place, and a later run with --keep uses them again.
     const bool keep = argc > 1 && std::strcmp(argv[1], "--keep") == 0;
-    const std::string work = argc > 1 + keep ? argv[1 + keep]
-                                             : (std::filesystem::temp_directory_path() / "linkpage-bench").string();
+    const std::string work =
+        argc > 1 + keep ? argv[1 + keep] : (std::filesystem::temp_directory_path() / "linkpage-bench").string();
     if (!keep) std::filesystem::remove_all(work);
     std::filesystem::create_directories(work);
 
     const SizeResult small = measure(work, "small", {20000, 0});
     const SizeResult large = measure(work, "large", {200000, 20});
-    std::string pump = spawnAndWait({sibling("linkpage-pump-bench"), work + "/large"}, "QT_QPA_PLATFORM=offscreen").output;
+    std::string pump =
+        spawnAndWait({sibling("linkpage-pump-bench"), work + "/large"}, "QT_QPA_PLATFORM=offscreen").output;
     while (!pump.empty() && pump.back() == '\n') pump.pop_back();
     pump = pump.substr(pump.rfind('\n') + 1);
 

@@ -3,8 +3,8 @@
 #include "DispatchPacing.h"
 #include "FileCollector.h"
 #include "MainFormUt.h"
-#include "QuietHost.h"
 #include "QtDesktop.h"
+#include "QuietHost.h"
 #include "YoriyoriApplication.h"
 
 #include <QElapsedTimer>

@@ -25,7 +25,8 @@ bool isHtml(std::string_view ext) { return ext == "htm" || ext == "html" || ext 
 std::string pageText(std::size_t id, std::size_t size)
 {
     std::string text = "<html><head>\n<title>Page " + std::to_string(id) + "</title></head>\n<body>\n";
-    const std::string line = "<p>Lorem ipsum dolor sit amet, consectetur adipiscing elit " + std::to_string(id) + "</p>\n";
+    const std::string line =
+        "<p>Lorem ipsum dolor sit amet, consectetur adipiscing elit " + std::to_string(id) + "</p>\n";
     while (text.size() + line.size() + 16 < size) text += line;
     text += "</body></html>\n";
     return text;

@@ -35,7 +35,8 @@ long linksOfPage(const std::string& path)
     return links;
 }
 
-template <typename T> T* child(const TForm1& form, const char* name)
+template <typename T>
+T* child(const TForm1& form, const char* name)
 {
     T* widget = form.findChild<T*>(name);
     if (!widget) {

@@ -93,8 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const PathStyle style = windows ? PathStyle::Windows : PathStyle::Posix;
     const std::size_t cut = ansi::lastDelimiter(cp, path, std::string(1, separatorOf(style))) + 1;
     const std::string folder = path.substr(0, cut);
-    EngineEnvironment env {cp, style, std::make_shared<OneFileLister>(folder, path.substr(cut)),
-                           WordSortCollator("", cp), [] { return std::string("1999/03/31"); },
+    EngineEnvironment env {cp,
+                           style,
+                           std::make_shared<OneFileLister>(folder, path.substr(cut)),
+                           WordSortCollator("", cp),
+                           [] { return std::string("1999/03/31"); },
                            [&title](const std::string&, const EnoughRead&) { return "<title>" + title + "</title>"; }};
     // One file: workers would only add threads to every input.
     env.readAheadWorkers = 0;
@@ -115,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (text.find('<') != std::string_view::npos || text.find('>') != std::string_view::npos) std::abort();
     withoutEntities(directoryLine, false);
 
-    std::string address = withoutPercents(withoutEntities(std::string_view(link).substr(head.size(), hrefEnd - head.size()), false));
+    std::string address =
+        withoutPercents(withoutEntities(std::string_view(link).substr(head.size(), hrefEnd - head.size()), false));
     std::string expected = (windows ? "file:///" : "file://") + path;
     if (windows) {
         // The Windows page turns every real backslash of the line into a slash.

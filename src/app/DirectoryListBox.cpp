@@ -44,8 +44,11 @@ void DirectoryListBox::setEnvironment(const EngineEnvironment& environment)
 {
     environment_ = &environment;
     // A start folder that is gone leaves the home folder, or the root, to start from.
-    const auto native = [](const QString& path) { return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString(); };
-    if (!setDirectory(currentFolder()) && !setDirectory(native(QDir::homePath()))) setDirectory(native(QDir::rootPath()));
+    const auto native = [](const QString& path) {
+        return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
+    };
+    if (!setDirectory(currentFolder()) && !setDirectory(native(QDir::homePath())))
+        setDirectory(native(QDir::rootPath()));
 }
 
 bool DirectoryListBox::setDirectory(const std::string& folder)

@@ -59,7 +59,8 @@ int DriveComboBox::driveOf(const std::string& folder) const
     const PathStyle style = dirList_->environment().pathStyle;
     int best = -1;
     for (int i = 0; i < static_cast<int>(drives_.size()); ++i)
-        if (isInside(style, folder, drives_[i].root) && (best < 0 || drives_[i].root.size() > drives_[best].root.size()))
+        if (isInside(style, folder, drives_[i].root) &&
+            (best < 0 || drives_[i].root.size() > drives_[best].root.size()))
             best = i;
     return best;
 }

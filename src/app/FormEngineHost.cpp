@@ -51,7 +51,10 @@ void FormEngineHost::pump(void (Desktop::*dispatch)())
     pacing_.dispatched(dispatching.nsecsElapsed());
 }
 
-void FormEngineHost::pageWritingBegins() { ui_.StatusBar1->showMessage(QStringLiteral("まだまだ働いています。まっててね。")); }
+void FormEngineHost::pageWritingBegins()
+{
+    ui_.StatusBar1->showMessage(QStringLiteral("まだまだ働いています。まっててね。"));
+}
 
 void FormEngineHost::fileListed(const std::string& name) { namesToShow_.append(toQString(cp_, name)); }
 

@@ -8,7 +8,8 @@ namespace yoriyori {
 
 QString installedHelpFile(const QString& programFolder)
 {
-    return QDir::toNativeSeparators(QDir::cleanPath(programFolder + QStringLiteral("/" YORIYORI_HELP_FILE_FROM_PROGRAM)));
+    return QDir::toNativeSeparators(
+        QDir::cleanPath(programFolder + QStringLiteral("/" YORIYORI_HELP_FILE_FROM_PROGRAM)));
 }
 
 std::string helpFileToShow(const std::string& installedHelpFile)

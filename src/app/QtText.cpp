@@ -12,7 +12,8 @@ QString toQString(const CodePage& cp, std::string_view bytes)
 
 std::string toCodePage(const CodePage& cp, const QString& text)
 {
-    return nameFromUtf16(cp, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+    return nameFromUtf16(cp, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                 static_cast<std::size_t>(text.size())));
 }
 
 } // namespace yoriyori

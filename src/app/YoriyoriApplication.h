@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QApplication>
-#include <string>
 #include <QString>
+#include <string>
 
 namespace yoriyori {
 

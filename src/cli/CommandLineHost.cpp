@@ -13,9 +13,8 @@ CommandLineHost::CommandLineHost(const PageArguments& arguments, const CodePage&
     : arguments_(arguments), cp_(cp), errors_(errors)
 {
     if (showProgress)
-        progress_.emplace(
-            [errors](const std::string& bytes) { writeBytes(errors, bytes); },
-            [] { return ProgressLine::Clock::now(); });
+        progress_.emplace([errors](const std::string& bytes) { writeBytes(errors, bytes); },
+                          [] { return ProgressLine::Clock::now(); });
 }
 
 KindSelection CommandLineHost::selectedKinds() { return arguments_.kinds; }
@@ -39,7 +38,8 @@ void CommandLineHost::folderWalked(const WalkCounts& soFar)
 
 void CommandLineHost::folderUnlisted(const std::string& path, const ListingFailure& failure)
 {
-    report(failure.pathTooLong ? "パスが長すぎるため、フォルダーに入れませんでした。" : "フォルダーを読むことができませんでした。",
+    report(failure.pathTooLong ? "パスが長すぎるため、フォルダーに入れませんでした。"
+                               : "フォルダーを読むことができませんでした。",
            path, failure.reason);
 }
 
@@ -49,8 +49,8 @@ void CommandLineHost::fileListed(const std::string&)
 {
     ++filesListed_;
     if (progress_)
-        progress_->update(encodeText(cp_, "ページ ファイル " + std::to_string(filesListed_) + " / " +
-                                              std::to_string(filesFound_)));
+        progress_->update(
+            encodeText(cp_, "ページ ファイル " + std::to_string(filesListed_) + " / " + std::to_string(filesFound_)));
 }
 
 void CommandLineHost::titleUnreadable(const std::string& path, const std::string& reason)
@@ -68,7 +68,8 @@ void CommandLineHost::pageNotSaved(const std::string& path, const std::string& r
 void CommandLineHost::report(const char* message, const std::string& path, const std::string& reason)
 {
     endProgress();
-    const std::string line = encodeText(cp_, std::string("yoriyori-page: ") + message) + " " + path + " (" + reason + ")\n";
+    const std::string line =
+        encodeText(cp_, std::string("yoriyori-page: ") + message) + " " + path + " (" + reason + ")\n";
     writeBytes(errors_, line);
 }
 

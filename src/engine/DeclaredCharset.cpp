@@ -185,7 +185,8 @@ public:
             }
             if (head_[at_] == '<' && (isLetterAt(at_ + 1) || (byteAt(at_ + 1) == '/' && isLetterAt(at_ + 2)))) {
                 while (at_ < head_.size() && !isBlank(head_[at_]) && head_[at_] != '>') ++at_;
-                while (attribute()) {}
+                while (attribute()) {
+                }
                 ++at_;
                 continue;
             }
@@ -314,7 +315,8 @@ std::optional<Charset> xmlDeclarationCharset(std::string_view head)
 
 bool readsAlikeInEveryCharset(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\x1B'; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\x1B'; });
 }
 
 std::optional<Charset> charsetOfLabel(std::string_view label)

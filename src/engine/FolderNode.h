@@ -19,10 +19,10 @@ namespace yoriyori {
 // walk waits for the node's own state.
 struct FolderNode {
     enum State : int {
-        Pending,    // not begun
-        Preparing,  // a thread prepares it
-        Ready,      // prepared; the fields below are set
-        Dropped,    // the walk passed it by before anyone began it
+        Pending,               // not begun
+        Preparing,             // a thread prepares it
+        Ready,                 // prepared; the fields below are set
+        Dropped,               // the walk passed it by before anyone began it
         DroppedWhilePreparing, // the walk passed it by while it was prepared: its preparer drops it
     };
 
@@ -31,15 +31,15 @@ struct FolderNode {
     const std::string path; // ends in the path style's separator
     std::atomic<int> state {Pending};
     std::atomic<bool> awaited {false}; // the walk waits for it: its preparer wakes the walk
-    bool preparedAhead = false; // by a worker, so counted among the nodes held ahead
+    bool preparedAhead = false;        // by a worker, so counted among the nodes held ahead
 
     std::optional<ListingResult> listing;
     std::vector<std::optional<FileKind>> kinds; // one per entry of the listing
     KindSelection preparedFor;
-    std::vector<std::string> matches;           // the names of those kinds, sorted
-    bool followed = false;                      // whether subfolders were made
+    std::vector<std::string> matches;                    // the names of those kinds, sorted
+    bool followed = false;                               // whether subfolders were made
     std::vector<std::shared_ptr<FolderNode>> subfolders; // in listing order
-    std::exception_ptr error;                   // what preparing it threw
+    std::exception_ptr error;                            // what preparing it threw
 };
 
 } // namespace yoriyori

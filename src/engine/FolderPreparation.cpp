@@ -126,7 +126,8 @@ void FolderPreparation::makeSubfolders(FolderNode& node)
     node.followed = true;
     const char separator = separatorOf(environment_.pathStyle);
     for (const DirectoryEntry& entry : (*node.listing)->entries)
-        if (isSubfolder(entry)) node.subfolders.push_back(std::make_shared<FolderNode>(node.path + entry.name + separator));
+        if (isSubfolder(entry))
+            node.subfolders.push_back(std::make_shared<FolderNode>(node.path + entry.name + separator));
 }
 
 void FolderPreparation::offer(const std::vector<std::shared_ptr<FolderNode>>& nodes, bool byTheWalk)
@@ -147,7 +148,9 @@ void FolderPreparation::release()
     // walk's own folders as soon as there is room for one.
     const std::size_t held = held_.fetch_sub(1, std::memory_order_relaxed);
     if (held != kMostAhead / 2 + 1 && held != kMostAhead + workerCount_) return;
-    { const std::lock_guard lock(mutex_); }
+    {
+        const std::lock_guard lock(mutex_);
+    }
     work_.notify_all();
 }
 
@@ -177,7 +180,9 @@ void FolderPreparation::serve()
         int state = FolderNode::Preparing;
         if (node->state.compare_exchange_strong(state, FolderNode::Ready)) {
             if (node->awaited.load()) {
-                { const std::lock_guard lock(readyMutex_); }
+                {
+                    const std::lock_guard lock(readyMutex_);
+                }
                 ready_.notify_one();
             }
         } else {

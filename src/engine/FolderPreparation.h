@@ -55,7 +55,7 @@ private:
     void drop(FolderNode& node);
 
     const EngineEnvironment& environment_;
-    const std::size_t workerCount_; // fixed before the first worker starts
+    const std::size_t workerCount_;    // fixed before the first worker starts
     std::atomic<unsigned> wanted_ {0}; // the kinds the walk read last, as bits
 
     std::mutex followedMutex_;

@@ -43,9 +43,11 @@ std::optional<FileKind> kindOfName(const CodePage& cp, std::string_view name)
     if (dot == ansi::npos) return std::nullopt;
     const std::string_view ext = name.substr(dot + 1);
     for (const KindRule& rule : kRules) {
-        if (ansi::equalsIgnoringAsciiCase(ext, rule.prefix) || (!rule.exact.empty() && ansi::equalsIgnoringAsciiCase(ext, rule.exact)))
+        if (ansi::equalsIgnoringAsciiCase(ext, rule.prefix) ||
+            (!rule.exact.empty() && ansi::equalsIgnoringAsciiCase(ext, rule.exact)))
             return rule.kind;
-        if (ext.size() > rule.prefix.size() && ansi::equalsIgnoringAsciiCase(ext.substr(0, rule.prefix.size()), rule.prefix))
+        if (ext.size() > rule.prefix.size() &&
+            ansi::equalsIgnoringAsciiCase(ext.substr(0, rule.prefix.size()), rule.prefix))
             return rule.kind;
     }
     return std::nullopt;

@@ -14,9 +14,9 @@ class TitleReader;
 
 // Turns the collected groups into the lines of the link page: four header lines,
 // then per group the marker "<hr>", its directory and a list of file:/// links with
-// optional titles, then the marker once more and the end. It asks the host whether titles are wanted and tells it of every file it
-// lists; the titles are found ahead on the environment's workers once a first one is
-// wanted. Saving the page is the run's.
+// optional titles, then the marker once more and the end. It asks the host whether titles are wanted and tells it of
+// every file it lists; the titles are found ahead on the environment's workers once a first one is wanted. Saving the
+// page is the run's.
 class LinkPageWriter {
 public:
     LinkPageWriter(EngineHost& host, const EngineEnvironment& environment, TitleReader& titles);

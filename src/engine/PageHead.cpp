@@ -79,7 +79,8 @@ void PageHead::convertUtf16(std::string_view readSoFar, bool atEnd)
         }
     }
     if (usable <= utf16Converted_) return;
-    utf16AsUtf8_ += convertText(*mark_, readSoFar.substr(utf16Converted_, usable - utf16Converted_), utf8_).value_or("");
+    utf16AsUtf8_ +=
+        convertText(*mark_, readSoFar.substr(utf16Converted_, usable - utf16Converted_), utf8_).value_or("");
     utf16Converted_ = usable;
 }
 

@@ -64,7 +64,8 @@ constexpr ActionTable withForeignChars(ActionTable table, Action action)
 constexpr ActionTable kTextActions = textActions(true);
 constexpr ActionTable kWindowsTextActions = withForeignChars(kTextActions, Action::ForeignReference);
 constexpr ActionTable kTitleActions = textActions(false);
-constexpr ActionTable kWindowsHrefActions = withForeignChars(hrefActions(PathStyle::Windows, false), Action::ForeignPercent);
+constexpr ActionTable kWindowsHrefActions =
+    withForeignChars(hrefActions(PathStyle::Windows, false), Action::ForeignPercent);
 constexpr ActionTable kPosixHrefActions = hrefActions(PathStyle::Posix, false);
 constexpr ActionTable kPosixUtf8HrefActions = hrefActions(PathStyle::Posix, true);
 
@@ -104,7 +105,10 @@ void appendPercentUtf8(std::string& out, char32_t c)
     }
 }
 
-constexpr bool isForeign(Action action) { return action == Action::ForeignReference || action == Action::ForeignPercent; }
+constexpr bool isForeign(Action action)
+{
+    return action == Action::ForeignReference || action == Action::ForeignPercent;
+}
 
 void appendForeignChar(std::string& out, char32_t c, Action action)
 {

@@ -37,7 +37,8 @@ FileTitle PageTitles::title(std::size_t group, std::size_t file, const std::stri
     }
     reach(group);
     Group& found = groups_[group];
-    if (found.owner.load() == Writer) return TitleReader::titleOfFile(environment_.readFile, path, environment_.codePage);
+    if (found.owner.load() == Writer)
+        return TitleReader::titleOfFile(environment_.readFile, path, environment_.codePage);
     if (!found.ready.load()) {
         found.awaited.store(true);
         std::unique_lock lock(readyMutex_);
@@ -67,7 +68,9 @@ void PageTitles::reach(std::size_t group)
     groups_[group].owner.compare_exchange_strong(owner, Writer);
     // A worker that waits sees the writer's new group, or is seen here and woken.
     if (idle_.load() > 0 && mayBegin(next_.load(), group)) {
-        { const std::lock_guard lock(mutex_); }
+        {
+            const std::lock_guard lock(mutex_);
+        }
         work_.notify_one();
     }
 }
@@ -119,7 +122,9 @@ void PageTitles::serve()
             Group& done = groups_[group];
             done.ready.store(true);
             if (done.awaited.load()) {
-                { const std::lock_guard lock(readyMutex_); }
+                {
+                    const std::lock_guard lock(readyMutex_);
+                }
                 ready_.notify_all();
             }
         }

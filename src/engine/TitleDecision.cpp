@@ -29,7 +29,8 @@ bool TitleDecision::decidedBy(std::string_view readSoFar)
             // The first end tag of the line ends the title, wherever the line goes on.
             const std::size_t endTag = endTag_.firstIn(line);
             if (endTag != std::string_view::npos)
-                decidingLength_ = std::max(startTagAt_ + kLowerStartTag.size(), lineStart_ + endTag + kLowerEndTag.size());
+                decidingLength_ =
+                    std::max(startTagAt_ + kLowerStartTag.size(), lineStart_ + endTag + kLowerEndTag.size());
         }
         if (!whole) break;
         ++lines_;

@@ -17,7 +17,9 @@ namespace yoriyori {
 // it reach, where a charset declaration still counts for the title.
 class TitleDecision {
 public:
-    explicit TitleDecision(const CodePage& cp) : cp_(cp), lowerStartTag_(cp, kLowerStartTag), endTag_(cp, kLowerEndTag) {}
+    explicit TitleDecision(const CodePage& cp) : cp_(cp), lowerStartTag_(cp, kLowerStartTag), endTag_(cp, kLowerEndTag)
+    {
+    }
 
     // readSoFar grows between calls; true once the rest of the file cannot change the
     // title. Each call looks only at what the last one had not seen.
@@ -40,10 +42,10 @@ private:
     std::size_t lineStart_ = 0;       // where the first line not yet whole begins
     std::size_t lineEndSearched_ = 0; // no line end between lineStart_ and here
     std::size_t nulSearched_ = 0;
-    int lines_ = 0;                   // whole lines looked at
+    int lines_ = 0; // whole lines looked at
     int startTagLine_ = -1;
     bool upperCase_ = false;
-    std::size_t startTagAt_ = 0;      // in the text, once the start tag is lower-case
+    std::size_t startTagAt_ = 0;        // in the text, once the start tag is lower-case
     ansi::GrowingSearch lowerStartTag_; // in the line being read
     ansi::GrowingSearch endTag_;        // in the lower-case start tag's line
     std::size_t decidingLength_ = std::string_view::npos;

@@ -13,7 +13,6 @@
 
 namespace yoriyori {
 
-
 // The text of an HTML file's title element, found the way the tool always has: the
 // tags "<title>" and "<TITLE>" matched exactly, a title running over into at most the
 // next two lines when at least three lines follow the start tag, "/TITLE>" closing an

@@ -34,8 +34,8 @@ public:
 private:
     const CodePage* cp_;
     std::string_view needle_;
-    std::size_t boundary_ = 0;   // the start of a character, at or before searchedTo_
-    std::size_t searchedTo_;     // no occurrence begins between from and here
+    std::size_t boundary_ = 0; // the start of a character, at or before searchedTo_
+    std::size_t searchedTo_;   // no occurrence begins between from and here
     std::size_t found_ = npos;
 };
 

@@ -133,7 +133,9 @@ std::optional<std::wstring> wideOfCodePage(UINT cp, std::string_view text)
 std::optional<std::wstring> wideOfEucJp(std::string_view text)
 {
     const UINT eucJp = codePageOf(Charset::EucJp);
-    const auto isHigh = [](char c) { return static_cast<unsigned char>(c) >= 0xA1 && static_cast<unsigned char>(c) <= 0xFE; };
+    const auto isHigh = [](char c) {
+        return static_cast<unsigned char>(c) >= 0xA1 && static_cast<unsigned char>(c) <= 0xFE;
+    };
     std::wstring wide;
     std::size_t run = 0; // where the bytes not yet read begin
     for (std::size_t i = 0; i + 2 < text.size(); ++i) {

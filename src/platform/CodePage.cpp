@@ -53,8 +53,7 @@ CodePage CodePage::fromCodeSetName(std::string_view name)
 {
     const std::string key = normalisedCodeSet(name);
     if (key == "UTF8") return utf8();
-    if (key == "SHIFTJIS" || key == "SJIS" || key == "CP932" || key == "WINDOWS31J" || key == "MSKANJI")
-        return cp932();
+    if (key == "SHIFTJIS" || key == "SJIS" || key == "CP932" || key == "WINDOWS31J" || key == "MSKANJI") return cp932();
     // The C locale's plain ASCII cannot hold the page's Japanese texts; the desktop
     // treats such a system as UTF-8, and so does the tool.
     if (key.empty() || key == "ANSIX3.41968" || key == "ASCII" || key == "USASCII") return utf8();

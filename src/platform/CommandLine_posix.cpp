@@ -2,6 +2,9 @@
 
 namespace yoriyori {
 
-std::vector<std::string> commandLineArguments(int argc, char** argv) { return std::vector<std::string>(argv + 1, argv + argc); }
+std::vector<std::string> commandLineArguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
 
 } // namespace yoriyori

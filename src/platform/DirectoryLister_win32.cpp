@@ -48,7 +48,8 @@ ListingResult NativeDirectoryLister::list(const std::string& directoryPath)
     DirectoryListing listing;
     listing.identity = identityOf(directoryPath);
     do {
-        listing.entries.push_back({narrowName(data.cFileName), (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+        listing.entries.push_back(
+            {narrowName(data.cFileName), (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
     } while (FindNextFileW(find, &data));
     const DWORD error = GetLastError();
     FindClose(find);

@@ -90,7 +90,8 @@ std::vector<Mount> readyMounts()
     while (const mntent* entry = ::getmntent(table)) {
         struct statvfs fs {};
         const std::string folder = entry->mnt_dir;
-        const bool known = std::any_of(mounts.begin(), mounts.end(), [&](const Mount& m) { return m.folder == folder; });
+        const bool known =
+            std::any_of(mounts.begin(), mounts.end(), [&](const Mount& m) { return m.folder == folder; });
         if (!known && ::statvfs(folder.c_str(), &fs) == 0) mounts.push_back({folder, entry->mnt_fsname});
     }
     ::endmntent(table);
@@ -112,8 +113,8 @@ std::vector<Drive> listDrives()
         if (mount.folder == "/") {
             drives.front().volumeName = labelOf(mount.device);
         } else if (mount.folder == homeRoot || isMediaMount(mount.folder)) {
-            drives.push_back({mount.folder, mount.folder, labelOf(mount.device),
-                              mount.folder == homeRoot ? home : mount.folder});
+            drives.push_back(
+                {mount.folder, mount.folder, labelOf(mount.device), mount.folder == homeRoot ? home : mount.folder});
         }
     }
     return drives;

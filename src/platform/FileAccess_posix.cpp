@@ -129,8 +129,7 @@ void keepOwner(int fd, const struct stat& replaced, const std::string& path)
     const auto refused = [] { return errno == EPERM || errno == EINVAL; };
     if (::fchown(fd, replaced.st_uid, replaced.st_gid) == 0) return;
     if (!refused()) fail("cannot give the owner to", path, errno);
-    if (created.st_gid != replaced.st_gid && ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0 &&
-        !refused())
+    if (created.st_gid != replaced.st_gid && ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0 && !refused())
         fail("cannot give the group to", path, errno);
 }
 
@@ -227,7 +226,8 @@ std::string readRegularFile(const std::string& path, const EnoughRead& enough)
     std::string data;
     std::size_t filled = 0;
     for (;;) {
-        const std::size_t want = filled < static_cast<std::size_t>(st.st_size) ? static_cast<std::size_t>(st.st_size) - filled : 1;
+        const std::size_t want =
+            filled < static_cast<std::size_t>(st.st_size) ? static_cast<std::size_t>(st.st_size) - filled : 1;
         data.resize(filled + std::min(want + 1, kChunk));
         const ssize_t n = ::read(fd.get(), data.data() + filled, data.size() - filled);
         if (n == 0) break;

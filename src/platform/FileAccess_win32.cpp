@@ -81,7 +81,8 @@ void replaceFile(const std::string& path, std::string_view contents)
     const std::string temp = path + ".yoriyori-tmp";
     const std::wstring wideTemp = widePath(temp);
     {
-        Handle file(CreateFileW(wideTemp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        Handle file(
+            CreateFileW(wideTemp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file.get() == INVALID_HANDLE_VALUE) fail("cannot create", path, GetLastError());
         DWORD written = 0;
         DWORD error = ERROR_SUCCESS;

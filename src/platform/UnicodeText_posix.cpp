@@ -69,7 +69,8 @@ std::string fromUtf16(const CodePage& cp, std::u16string_view text)
 
 std::string encodeText(const CodePage& cp, std::string_view utf8)
 {
-    return fromUnicode(cp, icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size()))));
+    return fromUnicode(cp,
+                       icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size()))));
 }
 
 } // namespace yoriyori

@@ -29,7 +29,8 @@ std::string userLocaleName(LocaleCategory category)
 
 std::string icuLocaleIdOf(const std::string& posixName)
 {
-    if (posixName.empty() || posixName == "C" || posixName == "POSIX" || posixName.rfind("C.", 0) == 0) return std::string();
+    if (posixName.empty() || posixName == "C" || posixName == "POSIX" || posixName.rfind("C.", 0) == 0)
+        return std::string();
     const std::size_t end = posixName.find_first_of(".@");
     return posixName.substr(0, end);
 }

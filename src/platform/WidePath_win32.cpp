@@ -35,7 +35,8 @@ std::wstring wideName(std::string_view bytes)
 
 std::string narrowName(std::wstring_view name)
 {
-    return nameFromUtf16(CodePage::active(), std::u16string_view(reinterpret_cast<const char16_t*>(name.data()), name.size()));
+    return nameFromUtf16(CodePage::active(),
+                         std::u16string_view(reinterpret_cast<const char16_t*>(name.data()), name.size()));
 }
 
 std::wstring fullPathOf(const std::wstring& path)

@@ -38,7 +38,10 @@ WordSortCollator::~WordSortCollator() = default;
 WordSortCollator::WordSortCollator(WordSortCollator&&) noexcept = default;
 WordSortCollator& WordSortCollator::operator=(WordSortCollator&&) noexcept = default;
 
-WordSortCollator WordSortCollator::user() { return WordSortCollator(userLocaleId(LocaleCategory::Collate), CodePage::active()); }
+WordSortCollator WordSortCollator::user()
+{
+    return WordSortCollator(userLocaleId(LocaleCategory::Collate), CodePage::active());
+}
 
 void WordSortCollator::appendSortKey(std::string& key, std::string_view text) const
 {

@@ -49,7 +49,8 @@ int runSuite(QObject* test, const QStringList& arguments)
 {
     const QTemporaryDir logs;
     const QString log = logs.filePath(QString::fromLatin1(test->metaObject()->className()) + QStringLiteral(".txt"));
-    const int failed = QTest::qExec(test, QStringList(arguments) << QStringLiteral("-o") << log + QStringLiteral(",txt"));
+    const int failed =
+        QTest::qExec(test, QStringList(arguments) << QStringLiteral("-o") << log + QStringLiteral(",txt"));
     QFile file(log);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray text = file.readAll();

@@ -155,14 +155,18 @@ void FolderPickerTest::chainRunsFromTheRootInEitherPathStyle()
         {PathStyle::Posix, "/", {{"/", "/"}}},
         {PathStyle::Posix, "/a/b c", {{"/", "/"}, {"a", "/a"}, {"b c", "/a/b c"}}},
         {PathStyle::Windows, "C:\\", {{"C:\\", "C:\\"}}},
-        {PathStyle::Windows, "C:\\site\\\x83\x5c",
+        {PathStyle::Windows,
+         "C:\\site\\\x83\x5c",
          {{"C:\\", "C:\\"}, {"site", "C:\\site"}, {"\x83\x5c", "C:\\site\\\x83\x5c"}}},
-        {PathStyle::Windows, "D:\\\x95\x5c\\x", {{"D:\\", "D:\\"}, {"\x95\x5c", "D:\\\x95\x5c"}, {"x", "D:\\\x95\x5c\\x"}}},
+        {PathStyle::Windows,
+         "D:\\\x95\x5c\\x",
+         {{"D:\\", "D:\\"}, {"\x95\x5c", "D:\\\x95\x5c"}, {"x", "D:\\\x95\x5c\\x"}}},
     };
     const CodePage cp932 = CodePage::cp932();
     for (const auto& c : cases) {
         Chain chain;
-        for (const ChainFolder& folder : folderChain(cp932, c.style, c.folder)) chain.emplace_back(folder.name, folder.path);
+        for (const ChainFolder& folder : folderChain(cp932, c.style, c.folder))
+            chain.emplace_back(folder.name, folder.path);
         QCOMPARE(chain, c.chain);
     }
 }
@@ -179,7 +183,10 @@ void FolderPickerTest::drivesRememberTheirFoldersAndMoveTheCurrentFolder()
     list.setEnvironment(environment_);
     QVERIFY(list.setDirectory(one));
     DriveComboBox box;
-    box.setDirList(&list, {{system, system, "", system}, {one, "one", "", one}, {two, "two", "Label", twoDeep}, {gone, "gone", "", gone}});
+    box.setDirList(&list, {{system, system, "", system},
+                           {one, "one", "", one},
+                           {two, "two", "Label", twoDeep},
+                           {gone, "gone", "", gone}});
     QCOMPARE(box.count(), 4);
     QCOMPARE(box.itemText(2), QStringLiteral("two [Label]"));
     QCOMPARE(box.currentIndex(), 1);

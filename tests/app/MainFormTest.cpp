@@ -72,7 +72,7 @@ void MainFormTest::startState()
     QCOMPARE(s.form->htmlList().Count(), 0);
 
     // Hovering a menu item leaves the status text alone.
-    QStatusTipEvent tip(QString{});
+    QStatusTipEvent tip(QString {});
     QCoreApplication::sendEvent(s.form.get(), &tip);
     QCOMPARE(s.status(), QStringLiteral("ディレクトリを選んでね。"));
 }
@@ -223,8 +223,8 @@ void MainFormTest::kindTickedDuringARunChangesOnlyLaterFolders()
     // The first pump comes after site's own files were chosen.
     s.desktop.onPump = [&] { s.box("cbJPG")->setChecked(true); };
     s.generate();
-    QCOMPARE(linesOf(s.form->fileList()),
-             (std::vector<std::string> {"<hr>", s.tree.path("site/a.htm"), "<hr>", s.tree.path("site/sub/later.jpg"), "<hr>"}));
+    QCOMPARE(linesOf(s.form->fileList()), (std::vector<std::string> {"<hr>", s.tree.path("site/a.htm"), "<hr>",
+                                                                     s.tree.path("site/sub/later.jpg"), "<hr>"}));
 }
 
 void MainFormTest::secondRunClearsTheFirst()
@@ -432,7 +432,8 @@ void MainFormTest::eachPaintOfTheFileListShowsTheNamesWrittenSoFar()
 
     s.generate();
     s.lbxFile()->viewport()->removeEventFilter(&paints);
-    QVERIFY(std::count_if(painted.begin(), painted.end(), [](const Painted& p) { return p.written > 0; }) >= kPages / 2);
+    QVERIFY(std::count_if(painted.begin(), painted.end(), [](const Painted& p) { return p.written > 0; }) >=
+            kPages / 2);
     for (const Painted& p : painted) QCOMPARE(p.rows, p.written);
     QCOMPARE(s.listedNames(), QStringList({"p0.htm", "p1.htm", "p2.htm", "p3.htm", "p4.htm", "p5.htm"}));
 }

@@ -26,7 +26,8 @@ std::string withoutTrailingSlash(const std::string& folder) { return folder.subs
 // Points the application's help-file setting elsewhere for one test.
 class HelpFileSetting {
 public:
-    explicit HelpFileSetting(const std::string& path) : app_(qobject_cast<YoriyoriApplication*>(qApp)), saved_(app_->HelpFile)
+    explicit HelpFileSetting(const std::string& path)
+        : app_(qobject_cast<YoriyoriApplication*>(qApp)), saved_(app_->HelpFile)
     {
         app_->HelpFile = QFile::decodeName(QByteArray::fromStdString(path));
     }
@@ -228,10 +229,14 @@ void ShellCommandsTest::desktopSendsHelpFilesToTheViewerAndTheRestToTheOpener()
         bool inTheViewer;
         bool byTheOpener;
     } cases[] = {
-        {tree.path("help.hlp"), true, true, false},     {tree.path("HELP2.HLP"), true, true, false},
-        {tree.path("list.html"), true, false, true},    {tree.path("folder.hlp"), true, false, true},
-        {tree.root(), true, false, true},               {tree.path("gone.html"), false, false, false},
-        {tree.path("gone.hlp"), false, false, false},   {"", false, false, false},
+        {tree.path("help.hlp"), true, true, false},
+        {tree.path("HELP2.HLP"), true, true, false},
+        {tree.path("list.html"), true, false, true},
+        {tree.path("folder.hlp"), true, false, true},
+        {tree.root(), true, false, true},
+        {tree.path("gone.html"), false, false, false},
+        {tree.path("gone.hlp"), false, false, false},
+        {"", false, false, false},
     };
     for (const auto& c : cases) {
         const std::size_t startsBefore = opener.starts().size();

@@ -76,7 +76,8 @@ struct Started {
         moveCurrentFolder(startFolder);
     }
 
-    template <typename T> T* get(const char* name) const
+    template <typename T>
+    T* get(const char* name) const
     {
         T* child = form->findChild<T*>(name);
         if (!child) qFatal("no child %s", name);

@@ -117,7 +117,8 @@ TEST(YoriyoriPage, AFailedSaveExitsWith1AndSaysWhereAndWhy)
     ::chmod(tree.path("list.html").c_str(), 0444);
     const test::ProgramResult result = page({"site"}, tree.root());
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_TRUE(contains(result.err, "yoriyori-page: ファイルのセーブができませんでした。 " + tree.path("list.html") + " ("))
+    EXPECT_TRUE(
+        contains(result.err, "yoriyori-page: ファイルのセーブができませんでした。 " + tree.path("list.html") + " ("))
         << result.err;
     EXPECT_TRUE(contains(result.err, std::strerror(EACCES))) << result.err;
     EXPECT_EQ(tree.read("list.html"), "the old page");
@@ -131,7 +132,8 @@ TEST(YoriyoriPage, AnUnreadableTitleIsToldAndTheRunGoesOn)
     tree.file("site/c.htm", "<title>C</title>");
     const test::ProgramResult result = page({"--titles", "-o", "titles.html", "site"}, tree.root());
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(contains(result.err, "yoriyori-page: ファイルを開くことができませんでした。 " + tree.path("site/b.htm") + " ("))
+    EXPECT_TRUE(
+        contains(result.err, "yoriyori-page: ファイルを開くことができませんでした。 " + tree.path("site/b.htm") + " ("))
         << result.err;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     const std::string saved = tree.read("titles.html");
@@ -185,8 +187,8 @@ TEST(YoriyoriPage, EachFolderThatCouldNotBeReadIsNamedOnItsOwnLine)
 
     EXPECT_EQ(exitStatus, 0) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
-    EXPECT_TRUE(contains(err, "yoriyori-page: フォルダーを読むことができませんでした。 " + tree.path("site/locked/") + " (" +
-                                  std::strerror(EACCES) + ")\n"))
+    EXPECT_TRUE(contains(err, "yoriyori-page: フォルダーを読むことができませんでした。 " + tree.path("site/locked/") +
+                                  " (" + std::strerror(EACCES) + ")\n"))
         << err;
     EXPECT_TRUE(contains(err, "yoriyori-page: パスが長すぎるため、フォルダーに入れませんでした。 " +
                                   test::folderInChain(tree.path("site/deep/"), firstRefused) + " (" +
@@ -312,14 +314,17 @@ TEST(YoriyoriPage, ASignalDuringTheSaveLeavesTheOldPageOrTheNewOneAndNothingElse
              Case {false, "fsync", "SIGHUP", false},
              Case {false, "/^rename", "SIGINT", true},
          }) {
-        const std::string what = std::string(c.unnamedFiles ? "" : "without unnamed files, ") + c.signal + " at " + c.call;
+        const std::string what =
+            std::string(c.unnamedFiles ? "" : "without unnamed files, ") + c.signal + " at " + c.call;
         test::TempTree tree;
         tree.file("site/a.htm");
         tree.file("list.html", "the old page");
         test::ProgramRun run;
         // The signals as they are by default, whatever the test was started with.
-        run.args = {ENV_PROGRAM, "--default-signal=HUP,INT,TERM", STRACE_PROGRAM, "-f", "-o", "/dev/null",
-                    "-e", std::string("inject=") + c.call + ":signal=" + c.signal};
+        run.args = {ENV_PROGRAM,    "--default-signal=HUP,INT,TERM",
+                    STRACE_PROGRAM, "-f",
+                    "-o",           "/dev/null",
+                    "-e",           std::string("inject=") + c.call + ":signal=" + c.signal};
         if (!c.unnamedFiles) run.args.push_back(WITHOUT_UNNAMED_FILES_PROGRAM);
         run.args.insert(run.args.end(), {YORIYORI_PAGE_PROGRAM, "site"});
         run.workingFolder = tree.root();

@@ -1,8 +1,8 @@
 #include "FakeDirectoryLister.h"
 #include "FileCollector.h"
+#include "Lines.h"
 #include "RecordingHost.h"
 #include "UnicodeText.h"
-#include "Lines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@ using namespace yoriyori;
 using test::linesOf;
 
 namespace {
-
 
 EngineEnvironment environment(CodePage cp, PathStyle style, std::shared_ptr<DirectoryLister> lister)
 {
@@ -29,7 +28,9 @@ KindSelection htmlOnly()
 std::shared_ptr<test::FakeDirectoryLister> siteTree()
 {
     auto lister = std::make_shared<test::FakeDirectoryLister>();
-    lister->add("C:\\site\\", {".\\", "..\\", "img\\", "Index.html", "about.HTM", "cgi-bin\\", "logo.gif", "notes\\", "memo.txt"}, '\\');
+    lister->add("C:\\site\\",
+                {".\\", "..\\", "img\\", "Index.html", "about.HTM", "cgi-bin\\", "logo.gif", "notes\\", "memo.txt"},
+                '\\');
     lister->add("C:\\site\\img\\", {".\\", "..\\", "photo.JPEG", "Back.jpg", "thumbs\\"}, '\\');
     lister->add("C:\\site\\img\\thumbs\\", {".\\", "..\\", "Thumbs.db"}, '\\');
     lister->add("C:\\site\\cgi-bin\\", {".\\", "..\\", "form.cgi", "form.pl"}, '\\');
@@ -49,11 +50,10 @@ TEST(FileCollector, WalksInPreOrderWithSortedGroups)
     std::vector<FileGroup> groups;
     const WalkCounts counts = FileCollector(host, env).collect("C:\\site\\", groups);
     const TStringList fileList = fileListOf(groups);
-    EXPECT_EQ(linesOf(fileList), (std::vector<std::string> {
-                                     "<hr>", "C:\\site\\about.HTM", "C:\\site\\Index.html",
-                                     "<hr>", "C:\\site\\img\\Back.jpg", "C:\\site\\img\\photo.JPEG",
-                                     "<hr>", "C:\\site\\cgi-bin\\form.cgi",
-                                     "<hr>", "C:\\site\\notes\\old.htm"}));
+    EXPECT_EQ(linesOf(fileList),
+              (std::vector<std::string> {"<hr>", "C:\\site\\about.HTM", "C:\\site\\Index.html", "<hr>",
+                                         "C:\\site\\img\\Back.jpg", "C:\\site\\img\\photo.JPEG", "<hr>",
+                                         "C:\\site\\cgi-bin\\form.cgi", "<hr>", "C:\\site\\notes\\old.htm"}));
     // Each folder is told once its own files are in: site, then img with two more.
     ASSERT_EQ(host.walked.size(), 6u);
     EXPECT_EQ(host.walked[0], (WalkCounts {1, 1, 2}));
@@ -94,7 +94,8 @@ TEST(FileCollector, AKindTickedDuringTheWalkChangesOnlyLaterDirectories)
     late.onPump = [&] { late.kinds.html = false; };
     std::vector<FileGroup> lateGroups;
     FileCollector(late, env).collect("C:\\site\\", lateGroups);
-    EXPECT_EQ(linesOf(fileListOf(lateGroups)), (std::vector<std::string> {"<hr>", "C:\\site\\about.HTM", "C:\\site\\Index.html"}));
+    EXPECT_EQ(linesOf(fileListOf(lateGroups)),
+              (std::vector<std::string> {"<hr>", "C:\\site\\about.HTM", "C:\\site\\Index.html"}));
 }
 
 TEST(FileCollector, OrderWithinAGroup)
@@ -110,7 +111,6 @@ TEST(FileCollector, OrderWithinAGroup)
     // Whether a-b comes just before or just after ab is the locale's own choice.
     ASSERT_EQ(lines.size(), 8u);
     if (lines[3] == "C:\\ab.htm") std::swap(lines[3], lines[4]);
-    EXPECT_EQ(lines, (std::vector<std::string> {"<hr>", "C:\\_x.htm", "C:\\aa.htm", "C:\\a-b.htm",
-                                                            "C:\\ab.htm", "C:\\about.HTM", "C:\\Index.html",
-                                                            "C:\\memo2.htm"}));
+    EXPECT_EQ(lines, (std::vector<std::string> {"<hr>", "C:\\_x.htm", "C:\\aa.htm", "C:\\a-b.htm", "C:\\ab.htm",
+                                                "C:\\about.HTM", "C:\\Index.html", "C:\\memo2.htm"}));
 }

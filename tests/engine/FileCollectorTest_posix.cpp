@@ -1,8 +1,8 @@
 #include "FileCollector.h"
+#include "Lines.h"
 #include "LinkPageRun.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
-#include "Lines.h"
 
 #include <algorithm>
 #include <atomic>
@@ -39,8 +39,12 @@ TEST(FileCollector, WalksARealTree)
     };
     auto lister = std::make_shared<Refusing>();
     lister->refused = tree.path("locked/");
-    const EngineEnvironment env {CodePage::utf8(), PathStyle::Posix, lister, WordSortCollator("ja_JP", CodePage::utf8()),
-                                 [] { return std::string(); }, {}};
+    const EngineEnvironment env {CodePage::utf8(),
+                                 PathStyle::Posix,
+                                 lister,
+                                 WordSortCollator("ja_JP", CodePage::utf8()),
+                                 [] { return std::string(); },
+                                 {}};
     std::vector<FileGroup> groups;
     const WalkCounts counts = FileCollector(host, env).collect(tree.root(), groups);
     const TStringList fileList = fileListOf(groups);
@@ -49,8 +53,9 @@ TEST(FileCollector, WalksARealTree)
     // The root's group comes first; the subfolders follow in listing order, so compare
     // the groups as a set of sequences.
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
-              (std::vector<std::string> {"<hr>", tree.path(".hidden.htm"), tree.path("index.html"), tree.path("old.htm")}));
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin(), lines.begin() + 4),
+        (std::vector<std::string> {"<hr>", tree.path(".hidden.htm"), tree.path("index.html"), tree.path("old.htm")}));
     for (const char* expected : {"a/page.htm", "a/b/deep.cgi", "old.htm/inside.htm"})
         EXPECT_EQ(std::count(lines.begin(), lines.end(), tree.path(expected)), 1) << expected;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), tree.path("locked/secret.htm")), 0);
@@ -135,7 +140,8 @@ TEST(FileCollector, EveryFolderIsWalkedOnceWhateverLinksLeadToIt)
              t.link("w/one", "../outside");
              t.link("w/two", "../outside");
          },
-         {"a.htm", "*/o.htm", "*/inner/i.htm"}, 3},
+         {"a.htm", "*/o.htm", "*/inner/i.htm"},
+         3},
         {"links back to an ancestor",
          [](const test::TempTree& t) {
              t.file("w/a.htm");
@@ -144,7 +150,8 @@ TEST(FileCollector, EveryFolderIsWalkedOnceWhateverLinksLeadToIt)
              t.link("w/sub/up", "..");
              t.link("w/sub/deeper/top", "../..");
          },
-         {"a.htm", "sub/b.htm"}, 3},
+         {"a.htm", "sub/b.htm"},
+         3},
         {"a link deep inside to the root of everything",
          [](const test::TempTree& t) {
              t.file("w/a.htm");
@@ -152,13 +159,15 @@ TEST(FileCollector, EveryFolderIsWalkedOnceWhateverLinksLeadToIt)
              t.file("other/d.htm");
              t.link("w/deep/er/all", t.root());
          },
-         {"a.htm", "deep/er/c.htm", "deep/er/all/other/d.htm"}, 5},
+         {"a.htm", "deep/er/c.htm", "deep/er/all/other/d.htm"},
+         5},
         {"a link named like a page to a folder of the tree",
          [](const test::TempTree& t) {
              t.file("w/sub/s.htm");
              t.link("w/again.htm", "sub");
          },
-         {"again.htm", "*/s.htm"}, 2},
+         {"again.htm", "*/s.htm"},
+         2},
     };
     for (const Case& c : cases) {
         test::TempTree tree;
@@ -175,8 +184,10 @@ TEST(FileCollector, EveryFolderIsWalkedOnceWhateverLinksLeadToIt)
             LinkedTreeRun run;
             const RunReport report = run.run(walked, out.root(), workers);
             std::vector<std::string> found = pathsOf(run.fileList);
-            if (workers == 0) plain = linesOf(run.fileList);
-            else EXPECT_EQ(linesOf(run.fileList), plain);
+            if (workers == 0)
+                plain = linesOf(run.fileList);
+            else
+                EXPECT_EQ(linesOf(run.fileList), plain);
             std::sort(found.begin(), found.end());
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(found, expected);
@@ -217,8 +228,10 @@ TEST(FileCollector, ALatticeOfLinksListsEachPageOnceInLinearTime)
         EXPECT_EQ(report.foldersWalked, static_cast<std::size_t>(kLevels + 1));
         // The walk lists the first folder and both links of every level; reading ahead
         // may list some of them twice, never more.
-        if (workers == 0) EXPECT_EQ(run.lister->listings, 1 + 2 * kLevels);
-        else EXPECT_LE(run.lister->listings, 2 * (1 + 2 * kLevels));
+        if (workers == 0)
+            EXPECT_EQ(run.lister->listings, 1 + 2 * kLevels);
+        else
+            EXPECT_LE(run.lister->listings, 2 * (1 + 2 * kLevels));
         // A generous bound: walking every path would take 2^24 listings.
         EXPECT_LT(took, std::chrono::seconds(1));
     }

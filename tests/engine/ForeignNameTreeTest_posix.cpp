@@ -86,7 +86,8 @@ TEST(ForeignNameTree, ShiftJisNamesInAJapaneseLocaleAreShownAsJapaneseAndLinkedB
         const auto [href, text] = test::linkOf(line);
         if (href.empty()) continue;
         const std::string path = test::unescaped(href).substr(std::string("file://").size());
-        const auto file = std::find_if(files.begin(), files.end(), [&](const auto& f) { return tree.path(f.first) == path; });
+        const auto file =
+            std::find_if(files.begin(), files.end(), [&](const auto& f) { return tree.path(f.first) == path; });
         ASSERT_NE(file, files.end()) << line;
         EXPECT_EQ(text, file->second) << line;
         struct stat st {};
@@ -111,7 +112,8 @@ TEST(ForeignNameTree, ElsewhereTheBytesThemselvesDecide)
     // Japanese encoding reads are Latin-1.
     const Case cases[] {
         {sjis("新しいフォルダー"), "新しいフォルダー"},
-        {convertText(Charset::Utf8, "日本語のファイル名", CodePage::fromCodeSetName("EUC-JP")).value(), "日本語のファイル名"},
+        {convertText(Charset::Utf8, "日本語のファイル名", CodePage::fromCodeSetName("EUC-JP")).value(),
+         "日本語のファイル名"},
         {"caf\xE9 cr\xE8me", "café crème"},
     };
     for (const Case& c : cases) {

@@ -116,7 +116,8 @@ TEST(HostileTree, AFolderThatCannotBeListedIsReportedWithTheSystemsReason)
             WholeRun run;
             run.env.readAheadWorkers = workers;
             const RunReport report = run.run(tree.root(), out.root());
-            const bool listed = paths(run.fileList) == std::vector<std::string> {tree.path("a.htm"), tree.path("open/b.htm")};
+            const bool listed =
+                paths(run.fileList) == std::vector<std::string> {tree.path("a.htm"), tree.path("open/b.htm")};
             const bool reported = report.unlistedFolders.size() == 1 &&
                                   report.unlistedFolders[0].path == tree.path("locked/") &&
                                   report.unlistedFolders[0].failure.reason == std::strerror(EACCES) &&
@@ -140,8 +141,9 @@ TEST(HostileTree, AHundredThousandEntriesAndOddNamesAreAllListedAndSafe)
         ::close(::openat(dir, name, O_CREAT | O_WRONLY, 0644));
     }
     ::close(dir);
-    const std::vector<std::string> odd {"bad\xff\xfe.htm", "new\nline.htm", "<b>.htm", "a&b.htm", "q\"uote.htm",
-                                        "h#sh.htm", "per%25cent.htm", "what?.htm", "back\\slash.htm", "sp ace.htm"};
+    const std::vector<std::string> odd {"bad\xff\xfe.htm", "new\nline.htm", "<b>.htm",        "a&b.htm",
+                                        "q\"uote.htm",     "h#sh.htm",      "per%25cent.htm", "what?.htm",
+                                        "back\\slash.htm", "sp ace.htm"};
     for (const std::string& name : odd) tree.file("odd/" + name, "<title><script>x</script></title>\n");
 
     WholeRun run;

@@ -12,13 +12,13 @@ TEST(KindFilter, KindOfNameByItsExtension)
         std::optional<FileKind> kind;
     };
     const Case cases[] = {
-        {"page.html", FileKind::Html}, {"page.HTM", FileKind::Html},  {"script.cgi", FileKind::Html},
-        {"x.htmx", FileKind::Html},    {"a.jpg", FileKind::Jpg},      {"a.jpeg", FileKind::Jpg},
-        {"a.JPEG", FileKind::Jpg},     {"a.jpgx", FileKind::Jpg},     {"logo.gif", FileKind::Gif},
-        {"song.midi", FileKind::Mid},  {"song.MID", FileKind::Mid},   {"memo.txt", FileKind::Txt},
+        {"page.html", FileKind::Html}, {"page.HTM", FileKind::Html},   {"script.cgi", FileKind::Html},
+        {"x.htmx", FileKind::Html},    {"a.jpg", FileKind::Jpg},       {"a.jpeg", FileKind::Jpg},
+        {"a.JPEG", FileKind::Jpg},     {"a.jpgx", FileKind::Jpg},      {"logo.gif", FileKind::Gif},
+        {"song.midi", FileKind::Mid},  {"song.MID", FileKind::Mid},    {"memo.txt", FileKind::Txt},
         {".htm", FileKind::Html},      {"page.htm.bak", std::nullopt}, {"page.ht", std::nullopt},
-        {"a.jpe", std::nullopt},       {"a.jpegx", std::nullopt},     {"htm", std::nullopt},
-        {"Makefile", std::nullopt},    {"a.", std::nullopt},          {"form.pl", std::nullopt},
+        {"a.jpe", std::nullopt},       {"a.jpegx", std::nullopt},      {"htm", std::nullopt},
+        {"Makefile", std::nullopt},    {"a.", std::nullopt},           {"form.pl", std::nullopt},
         {"Thumbs.db", std::nullopt},   {"x.xhtml", std::nullopt},
     };
     const CodePage cp = CodePage::utf8();

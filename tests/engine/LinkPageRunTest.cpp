@@ -53,8 +53,13 @@ struct DataRun {
     RunReport run(const std::string& folder)
     {
         const CodePage cp = CodePage::cp932();
-        EngineEnvironment env {cp, PathStyle::Windows, lister, WordSortCollator("ja_JP", cp),
-                               [] { return dateTimeText("1999/03/31", {1999, 3, 31, 14, 7, 9}, LocaleClock {}); },
+        EngineEnvironment env {cp,
+                               PathStyle::Windows,
+                               lister,
+                               WordSortCollator("ja_JP", cp),
+                               [] {
+                                   return dateTimeText("1999/03/31", {1999, 3, 31, 14, 7, 9}, LocaleClock {});
+                               },
                                [this](const std::string& path, const EnoughRead&) {
                                    const auto it = files.find(path);
                                    if (it == files.end()) throw FileError("no such file");
@@ -102,8 +107,8 @@ TEST(LinkPageRun, TheCompleteExampleByteForByte)
     r.lister->add("C:\\Home\\", {".\\", "..\\", "photo.jpg", "Diary\\", "index.html", "notes.doc"}, '\\');
     r.lister->add("C:\\Home\\Diary\\", {".\\", "..\\", "old.htm", "memo.txt"}, '\\');
     r.files["C:\\Home\\index.html"] = sjis("<html>\r\n<head><TITLE>ようこそ</TITLE></head>\r\n</html>\r\n");
-    r.files["C:\\Home\\Diary\\old.htm"] =
-        sjis("<html>\n<head>\n<meta charset=sjis><title>旅の\n記録</title>\n</head>\n<body>\n<p>\n</p>\n</body>\n</html>\n");
+    r.files["C:\\Home\\Diary\\old.htm"] = sjis(
+        "<html>\n<head>\n<meta charset=sjis><title>旅の\n記録</title>\n</head>\n<body>\n<p>\n</p>\n</body>\n</html>\n");
     r.host.kinds.html = r.host.kinds.jpg = r.host.kinds.txt = true;
     r.host.titles = true;
 

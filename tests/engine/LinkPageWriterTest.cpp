@@ -22,13 +22,15 @@ struct PageRun {
     EngineEnvironment environment(CodePage cp, PathStyle style)
     {
         EngineEnvironment env {cp, style, nullptr, WordSortCollator("ja_JP", cp),
-                                  // The description's locale: yyyy/MM/dd, a 24-hour clock without leading zeros.
-                                  [] { return dateTimeText("1999/03/31", {1999, 3, 31, 14, 7, 9}, LocaleClock {}); },
-                                  [this](const std::string& path, const EnoughRead&) {
-                                      const auto it = files.find(path);
-                                      if (it == files.end()) throw FileError("no such file");
-                                      return it->second;
-                                  }};
+                               // The description's locale: yyyy/MM/dd, a 24-hour clock without leading zeros.
+                               [] {
+                                   return dateTimeText("1999/03/31", {1999, 3, 31, 14, 7, 9}, LocaleClock {});
+                               },
+                               [this](const std::string& path, const EnoughRead&) {
+                                   const auto it = files.find(path);
+                                   if (it == files.end()) throw FileError("no such file");
+                                   return it->second;
+                               }};
         env.legacyCharset = legacyCharset;
         return env;
     }
@@ -52,8 +54,9 @@ TEST(LinkPageWriter, RootsAndDoubleByteBackslashesInWindowsPaths)
     PageRun run;
     const std::string so = sjis("ソ");
     const std::string page = run.render({{"C:\\", {"index.html"}}, {"C:\\" + so + "\\", {so + ".htm"}}});
-    EXPECT_NE(page.find("\r\n<hr>\r\nC:\\\r\n<ul>\r\n<li><a href=\"file:///C:/index.html\">index.html</a>\r\n</ul>\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        page.find("\r\n<hr>\r\nC:\\\r\n<ul>\r\n<li><a href=\"file:///C:/index.html\">index.html</a>\r\n</ul>\r\n"),
+        std::string::npos);
     EXPECT_NE(page.find("\r\nC:\\" + so + "\r\n<ul>\r\n<li><a href=\"file:///C:/" + so + "/" + so + ".htm\">" + so +
                         ".htm</a>\r\n"),
               std::string::npos);
@@ -125,8 +128,8 @@ TEST(LinkPageWriter, NamesInTheLocalesCharsetAreShownAsTextAndLinkedByTheirBytes
     PageRun run;
     run.legacyCharset = Charset::ShiftJis;
     const std::string photos = sjis("写真");
-    const std::string page =
-        run.render({{"/srv/" + photos + "/", {sjis("ソ") + ".jpg"}}, {"/srv/旅行/", {"a.jpg"}}}, CodePage::utf8(), PathStyle::Posix);
+    const std::string page = run.render({{"/srv/" + photos + "/", {sjis("ソ") + ".jpg"}}, {"/srv/旅行/", {"a.jpg"}}},
+                                        CodePage::utf8(), PathStyle::Posix);
     // The bytes CA 90 happen to be UTF-8 (U+0290): a browser encodes that character back
     // into the same two bytes.
     EXPECT_NE(page.find("\r\n/srv/写真\r\n<ul>\r\n<li><a href=\"file:///srv/%8E\xCA\x90^/%83%5C.jpg\">ソ.jpg</a>\r\n"),

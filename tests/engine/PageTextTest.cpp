@@ -97,8 +97,8 @@ TEST(PageText, AWindowsNamesForeignCharactersAreReferencesInTextAndUtf8InItsLink
     } cases[] = {
         {"C:\\" + korea + "\\" + escapesOf(U"서울") + "&.html", "C:\\" + korea + "\\&#49436;&#50872;&amp;.html",
          "file:///C:\\" + korea + "\\%EC%84%9C%EC%9A%B8&amp;.html", u"C:\\韓国\\서울&.html"},
-        {"C:\\" + escapesOf(U"😀") + "#\x83\x5C.htm", "C:\\&#128512;#\x83\x5C.htm", "file:///C:\\%F0%9F%98%80%23\x83\x5C.htm",
-         u"C:\\😀#ソ.htm"},
+        {"C:\\" + escapesOf(U"😀") + "#\x83\x5C.htm", "C:\\&#128512;#\x83\x5C.htm",
+         "file:///C:\\%F0%9F%98%80%23\x83\x5C.htm", u"C:\\😀#ソ.htm"},
         {"C:\\Caf" + escapesOf(U"é") + "\\" + escapesOf(U"汉语") + ".txt", "C:\\Caf&#233;\\&#27721;&#35821;.txt",
          "file:///C:\\Caf%C3%A9\\%E6%B1%89%E8%AF%AD.txt", u"C:\\Café\\汉语.txt"},
     };
@@ -109,7 +109,8 @@ TEST(PageText, AWindowsNamesForeignCharactersAreReferencesInTextAndUtf8InItsLink
         EXPECT_EQ(test::fileABrowserOpens(cp, ansi::replaceChar(cp, link, '\\', '/')), c.opened) << link;
     }
     // A byte 0x1A that begins no escape stays as it is.
-    const std::string notAnEscape = "C:\\a\x1A" "00c11c.htm";
+    const std::string notAnEscape = "C:\\a\x1A"
+                                    "00c11c.htm";
     EXPECT_EQ(page_text::escaped(cp, notAnEscape, PathStyle::Windows), notAnEscape);
     EXPECT_EQ(href(cp, PathStyle::Windows, notAnEscape), "file:///" + notAnEscape);
 }
@@ -131,10 +132,10 @@ std::string simplyReplaced(const CodePage& cp, std::string_view text, bool href,
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = cp.charLength(text, i);
         const auto b = static_cast<unsigned char>(text[i]);
-        const bool percent = href && (b == '%' || b == '#' || b == '?' ||
-                                      (style == PathStyle::Posix &&
-                                       (b == '\\' || b < 0x20 || b == 0x7F ||
-                                        (b >= 0x80 && cp.kind() == CodePage::Kind::Utf8))));
+        const bool percent =
+            href && (b == '%' || b == '#' || b == '?' ||
+                     (style == PathStyle::Posix &&
+                      (b == '\\' || b < 0x20 || b == 0x7F || (b >= 0x80 && cp.kind() == CodePage::Kind::Utf8))));
         if (n > 1) {
             out.append(text.substr(i, n));
         } else if (percent) {
@@ -161,9 +162,32 @@ std::string simplyReplaced(const CodePage& cp, std::string_view text, bool href,
 // broken UTF-8 sequences, control bytes and plain letters.
 std::string randomName(std::mt19937& random)
 {
-    static const std::string_view pieces[] = {"a", "Z", ".", "<", ">", "&", "\"", "%", "#", "?", "\\", "/", ":",
-                                              "\x01", "\x7f", "\x81", "\x83\x5c", "\x9f", "\xe0", "\xfc\x40",
-                                              "\xe3\x82\xbd", "\xe3\x82", "\xc3", "\xa9", "\xf0\x9f\x98\x80", " "};
+    static const std::string_view pieces[] = {"a",
+                                              "Z",
+                                              ".",
+                                              "<",
+                                              ">",
+                                              "&",
+                                              "\"",
+                                              "%",
+                                              "#",
+                                              "?",
+                                              "\\",
+                                              "/",
+                                              ":",
+                                              "\x01",
+                                              "\x7f",
+                                              "\x81",
+                                              "\x83\x5c",
+                                              "\x9f",
+                                              "\xe0",
+                                              "\xfc\x40",
+                                              "\xe3\x82\xbd",
+                                              "\xe3\x82",
+                                              "\xc3",
+                                              "\xa9",
+                                              "\xf0\x9f\x98\x80",
+                                              " "};
     std::string name;
     const std::size_t length = random() % 24;
     for (std::size_t i = 0; i < length; ++i) name += pieces[random() % std::size(pieces)];

@@ -1,13 +1,13 @@
 #include "FakeDirectoryLister.h"
 #include "FileAccess.h"
 #include "FolderPreparation.h"
+#include "Lines.h"
 #include "LinkPageRun.h"
 #include "PageTitles.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
 #include "ThreadCount.h"
 #include "UnicodeText.h"
-#include "Lines.h"
 
 #include <algorithm>
 #include <atomic>
@@ -96,8 +96,8 @@ public:
     std::size_t foldersListedAgain() const
     {
         const std::lock_guard lock(mutex_);
-        return static_cast<std::size_t>(
-            std::count_if(listingsOf_.begin(), listingsOf_.end(), [](const auto& listed) { return listed.second > 1; }));
+        return static_cast<std::size_t>(std::count_if(listingsOf_.begin(), listingsOf_.end(),
+                                                      [](const auto& listed) { return listed.second > 1; }));
     }
 
     // The threads that called the tree.
@@ -120,7 +120,8 @@ private:
         folders_[at].listing.identity = DirectoryIdentity {1, at + 1};
         folders_[at].listable = depth == 0 || random() % 10 != 0;
         ancestry_.push_back(at);
-        static const char* kExtensions[] = {"htm", "html", "HTML", "cgi", "jpg", "jpeg", "gif", "mid", "txt", "dat", "Txt"};
+        static const char* kExtensions[] = {"htm", "html", "HTML", "cgi", "jpg", "jpeg",
+                                            "gif", "mid",  "txt",  "dat", "Txt"};
         std::vector<DirectoryEntry> entries;
         if (random() % 2) entries.push_back({".", true});
         if (random() % 2) entries.push_back({"..", true});
@@ -130,7 +131,9 @@ private:
             entries.push_back({name, false});
             pages_[path + name] = pageText(random);
         }
-        const int subfolders = depth >= 5 ? 0 : depth == 0 ? 2 + static_cast<int>(random() % 4) : static_cast<int>(random() % 4);
+        const int subfolders = depth >= 5   ? 0
+                               : depth == 0 ? 2 + static_cast<int>(random() % 4)
+                                            : static_cast<int>(random() % 4);
         for (int i = 0; i < subfolders; ++i) {
             const bool link = depth > 0 && random() % 6 == 0;
             const std::string name = (random() % 5 == 0 ? "d" + std::to_string(i) + ".htm" : "d" + std::to_string(i));
@@ -165,7 +168,9 @@ private:
             const std::string padding(random() % 2000, 'y');
             return random() % 2 ? declaration + title + padding : title + declaration + padding;
         }
-        default: return "<head>\n<title>Page " + std::to_string(random() % 100) + "</title>\n" + std::string(random() % 300, 'x');
+        default:
+            return "<head>\n<title>Page " + std::to_string(random() % 100) + "</title>\n" +
+                   std::string(random() % 300, 'x');
         }
     }
 
@@ -246,14 +251,18 @@ std::shared_ptr<SlowLister> wideTree(int count)
 
 EngineEnvironment environmentOf(std::shared_ptr<DirectoryLister> lister, ReadFile readFile = {})
 {
-    return EngineEnvironment {CodePage::utf8(),           PathStyle::Posix, std::move(lister),
-                              WordSortCollator("en_US", CodePage::utf8()), [] { return std::string("1999/03/31"); },
+    return EngineEnvironment {CodePage::utf8(),
+                              PathStyle::Posix,
+                              std::move(lister),
+                              WordSortCollator("en_US", CodePage::utf8()),
+                              [] { return std::string("1999/03/31"); },
                               std::move(readFile)};
 }
 
 EngineEnvironment environmentOf(const std::shared_ptr<JitteredTree>& tree)
 {
-    return environmentOf(tree, [tree](const std::string& path, const EnoughRead& enough) { return tree->read(path, enough); });
+    return environmentOf(
+        tree, [tree](const std::string& path, const EnoughRead& enough) { return tree->read(path, enough); });
 }
 
 // A host that writes everything the run asks of it and tells it into one log, so that
@@ -322,7 +331,6 @@ public:
 private:
     int titleQuestions_ = 0;
 };
-
 
 struct RunResult {
     std::vector<std::string> log;
@@ -593,8 +601,10 @@ TEST(ReadAhead, ARunLeftByAnExceptionJoinsItsWorkersAndGivesTheEnvironmentBack)
         EXPECT_EQ(lister->calls, listed);
         EXPECT_EQ(reads, read);
         // The workers were stopped, not let finish the tree or its pages.
-        if (inWalk) EXPECT_LT(listed, 1000);
-        else EXPECT_LT(read, 1000);
+        if (inWalk)
+            EXPECT_LT(listed, 1000);
+        else
+            EXPECT_LT(read, 1000);
         // The environment reads on the caller's thread again.
         reads = 0;
         env.readFile("/w/top.htm", {});

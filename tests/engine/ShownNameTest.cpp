@@ -45,7 +45,7 @@ TEST(ShownName, WhatIsNoTextOfTheLocalesCharsetStillBecomesUtf8)
     // A lone lead byte, an overlong slash, a surrogate and a code point past U+10FFFF:
     // none is Shift_JIS or UTF-8.
     for (const std::string& name : {std::string("x\x81.htm"), std::string("\xC0\xAF.htm"),
-                                   std::string("\xED\xA0\x80.htm"), std::string("\xF4\x90\x80\x80.htm")}) {
+                                    std::string("\xED\xA0\x80.htm"), std::string("\xF4\x90\x80\x80.htm")}) {
         const std::string shown = shownName("/a/" + name, utf8, Charset::ShiftJis);
         EXPECT_TRUE(isValidText(utf8, shown)) << shown;
         EXPECT_EQ(shown.substr(0, 3), "/a/") << shown;

@@ -23,7 +23,9 @@ std::string titleOf(const std::string& text, const CodePage& cp = CodePage::utf8
     return TitleReader::titleOfLines(lines, cp).value_or(encodeText(cp, "なし"));
 }
 
-EngineEnvironment environmentIn(const CodePage& cp, std::function<std::string(const std::string&, const EnoughRead&)> readFile = readRegularFile)
+EngineEnvironment
+environmentIn(const CodePage& cp,
+              std::function<std::string(const std::string&, const EnoughRead&)> readFile = readRegularFile)
 {
     return EngineEnvironment {cp, PathStyle::Posix, nullptr, WordSortCollator("", cp), {}, std::move(readFile)};
 }
@@ -192,9 +194,8 @@ TEST(TitleReader, ACrLfSplitBetweenTwoReadsEndsOneLine)
         tree.file("long.htm", start + filler + "\r\nB</title>\r\nz\r\n");
         test::RecordingHost host;
         const std::string title = TitleReader(host, environmentIn(CodePage::utf8())).read(tree.path("long.htm"));
-        EXPECT_TRUE(title == "A" + filler + "B")
-            << "CR at " << readEnd - 1 << ": a title of " << title.size() << " bytes, starting "
-            << testing::PrintToString(title.substr(0, 8));
+        EXPECT_TRUE(title == "A" + filler + "B") << "CR at " << readEnd - 1 << ": a title of " << title.size()
+                                                 << " bytes, starting " << testing::PrintToString(title.substr(0, 8));
     }
 }
 
@@ -242,8 +243,10 @@ TEST(TitleReader, AOneLinePageOf40MBCostsItsHeadOrOneReadOfItsLine)
     };
     const Case cases[] {
         {"lower-case at the start", "<html><head><title>Low</title></head><body>" + body, "Low", false},
-        {"upper-case at the start: no lower-case tag may follow", "<HTML><HEAD><TITLE>Up</TITLE></HEAD><BODY>" + body, "Up", true},
-        {"upper-case, and a lower-case tag at the very end", "<TITLE>Up</TITLE>" + body + "<title>Last</title>", "Last", true},
+        {"upper-case at the start: no lower-case tag may follow", "<HTML><HEAD><TITLE>Up</TITLE></HEAD><BODY>" + body,
+         "Up", true},
+        {"upper-case, and a lower-case tag at the very end", "<TITLE>Up</TITLE>" + body + "<title>Last</title>", "Last",
+         true},
         {"no title", "<html><body>" + body, "なし", true},
         // A title that is not ASCII takes a declaration on the lines that decide it.
         {"lower-case Japanese", "<html><head><title>日本</title></head><body>" + body, "日本", true},
@@ -332,27 +335,32 @@ TEST(TitleReader, ATitleComesInThePagesCodePageWhateverItsFilesCharset)
         cases.insert(cases.end(), japanese.begin(), japanese.end());
     }
     const std::string farDown = "<!--" + std::string(1100, '-') + "-->";
-    cases.insert(cases.end(), {
-        {"UTF-16 LE with its mark", utf16Page(kTitleUtf16Le, false), kTitleUtf8, kTitleCp932},
-        {"UTF-16 BE with its mark", utf16Page(kTitleUtf16Be, true), kTitleUtf8, kTitleCp932},
-        {"UTF-8 with its mark", "\xEF\xBB\xBF" + page("", kTitleUtf8), kTitleUtf8, kTitleCp932},
-        {"Korean, which CP932 cannot hold", page("<meta charset=\"euc-kr\">", kKoreanEucKr), "한국어", kKoreanReferences},
-        {"accented Latin-1", page("<meta charset=\"iso-8859-1\">", "Caf\xE9 cr\xE8me"), "Café crème",
-         "Caf&#233; cr&#232;me"},
-        {"undeclared UTF-8 Korean", page("", "한국어"), "한국어", kKoreanReferences},
-        {"a character beyond 16 bits", page("", "😀 smile"), "😀 smile", "&#128512; smile"},
-        {"declared after the title line",
-         "<html><head>\n<title>" + kKoreanEucKr + "</title>\n<meta charset=\"euc-kr\">\n</head>\n<body>\n</body></html>\n",
-         "한국어", kKoreanReferences},
-        {"declared past 1024 bytes, on the lines that decide the title",
-         "<html><head>" + farDown + "\n<title>" + kKoreanEucKr + "</title>\n<meta charset=euc-kr>\n</head>\n<body>\n</body>\n",
-         "한국어", kKoreanReferences},
-        {"label in odd case, quoted and spaced (http-equiv)",
-         page("<META HTTP-EQUIV=\"Content-TYPE\" CONTENT=\"text/html; CharSet = 'eUc-Kr' \">", kKoreanEucKr), "한국어",
-         kKoreanReferences},
-        {"label in odd case, quoted and spaced (charset)", page("<META CHARSET=\" KS_C_5601-1987 \">", kKoreanEucKr),
-         "한국어", kKoreanReferences},
-    });
+    cases.insert(
+        cases.end(),
+        {
+            {"UTF-16 LE with its mark", utf16Page(kTitleUtf16Le, false), kTitleUtf8, kTitleCp932},
+            {"UTF-16 BE with its mark", utf16Page(kTitleUtf16Be, true), kTitleUtf8, kTitleCp932},
+            {"UTF-8 with its mark", "\xEF\xBB\xBF" + page("", kTitleUtf8), kTitleUtf8, kTitleCp932},
+            {"Korean, which CP932 cannot hold", page("<meta charset=\"euc-kr\">", kKoreanEucKr), "한국어",
+             kKoreanReferences},
+            {"accented Latin-1", page("<meta charset=\"iso-8859-1\">", "Caf\xE9 cr\xE8me"), "Café crème",
+             "Caf&#233; cr&#232;me"},
+            {"undeclared UTF-8 Korean", page("", "한국어"), "한국어", kKoreanReferences},
+            {"a character beyond 16 bits", page("", "😀 smile"), "😀 smile", "&#128512; smile"},
+            {"declared after the title line",
+             "<html><head>\n<title>" + kKoreanEucKr +
+                 "</title>\n<meta charset=\"euc-kr\">\n</head>\n<body>\n</body></html>\n",
+             "한국어", kKoreanReferences},
+            {"declared past 1024 bytes, on the lines that decide the title",
+             "<html><head>" + farDown + "\n<title>" + kKoreanEucKr +
+                 "</title>\n<meta charset=euc-kr>\n</head>\n<body>\n</body>\n",
+             "한국어", kKoreanReferences},
+            {"label in odd case, quoted and spaced (http-equiv)",
+             page("<META HTTP-EQUIV=\"Content-TYPE\" CONTENT=\"text/html; CharSet = 'eUc-Kr' \">", kKoreanEucKr),
+             "한국어", kKoreanReferences},
+            {"label in odd case, quoted and spaced (charset)",
+             page("<META CHARSET=\" KS_C_5601-1987 \">", kKoreanEucKr), "한국어", kKoreanReferences},
+        });
     expectTitlesInBothPageCodePages(cases);
 }
 

@@ -2,19 +2,19 @@
 #include "BrowserLink.h"
 #include "CharsetConversion.h"
 #include "CurrentFolder.h"
-#include "ForeignChar.h"
 #include "FileCollector.h"
+#include "ForeignChar.h"
 #include "Junction_win32.h"
+#include "Lines.h"
 #include "LinkPageRun.h"
-#include "PageText.h"
 #include "LocaleDateTime.h"
+#include "PageText.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
 #include "UnicodeText.h"
-#include "Lines.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
 #include <windows.h>
@@ -34,10 +34,12 @@ EngineEnvironment windowsEnvironment()
     return env;
 }
 
-
 std::string sjis(std::string_view utf8) { return encodeText(CodePage::active(), utf8); }
 
-std::string link(const std::string& path) { return "file:///" + ansi::replaceChar(CodePage::active(), path, '\\', '/'); }
+std::string link(const std::string& path)
+{
+    return "file:///" + ansi::replaceChar(CodePage::active(), path, '\\', '/');
+}
 
 struct RealRun {
     test::RecordingHost host;
@@ -81,7 +83,8 @@ std::wstring wide(const std::string& bytes)
 // The whole file at a wide path, read as the system reads any other.
 std::string contentAt(const std::wstring& path)
 {
-    const HANDLE file = CreateFileW((L"\\\\?\\" + path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE file =
+        CreateFileW((L"\\\\?\\" + path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return "(cannot open)";
     std::string content;
     char buffer[4096];
@@ -96,11 +99,13 @@ std::string contentAt(const std::wstring& path)
 std::vector<std::pair<std::string, std::string>> linksOf(const std::string& page)
 {
     std::vector<std::pair<std::string, std::string>> links;
-    for (std::size_t at = page.find("<li><a href=\""); at != std::string::npos; at = page.find("<li><a href=\"", at + 1)) {
+    for (std::size_t at = page.find("<li><a href=\""); at != std::string::npos;
+         at = page.find("<li><a href=\"", at + 1)) {
         const std::size_t hrefStart = at + 13;
         const std::size_t hrefEnd = page.find("\">", hrefStart);
         const std::size_t textEnd = page.find("</a>", hrefEnd);
-        links.emplace_back(page.substr(hrefStart, hrefEnd - hrefStart), page.substr(hrefEnd + 2, textEnd - hrefEnd - 2));
+        links.emplace_back(page.substr(hrefStart, hrefEnd - hrefStart),
+                           page.substr(hrefEnd + 2, textEnd - hrefEnd - 2));
     }
     return links;
 }
@@ -195,8 +200,8 @@ TEST(WindowsTree, NamesWhoseSecondByteIsABackslashAreListedLinkedAndShown)
     run.host.kinds.html = true;
     run.host.titles = true;
     run.makePage(tree.root(), tree.root());
-    EXPECT_EQ(linesOf(run.fileList), (std::vector<std::string> {"<hr>", tree.path(so + ".htm"), "<hr>",
-                                                                tree.path(hyo + "\\a.htm"), "<hr>"}));
+    EXPECT_EQ(linesOf(run.fileList),
+              (std::vector<std::string> {"<hr>", tree.path(so + ".htm"), "<hr>", tree.path(hyo + "\\a.htm"), "<hr>"}));
     const std::string page = tree.read("list.html");
     const std::string root = tree.root().substr(0, tree.root().size() - 1);
     EXPECT_NE(page.find("\r\n" + root + "\r\n<ul>\r\n<li><a href=\"" + link(tree.path(so + ".htm")) + "\">" +
@@ -279,8 +284,9 @@ TEST(WindowsTree, NamesOutsideTheCodePageAreListedOnceInTheSystemsOrderShownAndL
     std::vector<std::wstring> group;
     const auto checkGroupOrder = [&] {
         for (std::size_t i = 1; i < group.size(); ++i)
-            EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, group[i - 1].c_str(), -1, group[i].c_str(), -1),
-                      CSTR_LESS_THAN)
+            EXPECT_EQ(
+                CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, group[i - 1].c_str(), -1, group[i].c_str(), -1),
+                CSTR_LESS_THAN)
                 << i;
         group.clear();
     };
@@ -305,7 +311,8 @@ TEST(WindowsTree, NamesOutsideTheCodePageAreListedOnceInTheSystemsOrderShownAndL
     ASSERT_EQ(links.size(), std::size(files));
     for (const auto& f : files) {
         const std::string title = titleInPage(f.path);
-        const auto link = std::find_if(links.begin(), links.end(), [&](const auto& l) { return l.second == title + " / " + f.text; });
+        const auto link =
+            std::find_if(links.begin(), links.end(), [&](const auto& l) { return l.second == title + " / " + f.text; });
         ASSERT_NE(link, links.end()) << f.text;
         const std::u16string opened = test::fileABrowserOpens(CodePage::active(), link->first);
         EXPECT_EQ(contentAt(std::wstring(opened.begin(), opened.end())), content(f.path)) << link->first;
@@ -313,7 +320,8 @@ TEST(WindowsTree, NamesOutsideTheCodePageAreListedOnceInTheSystemsOrderShownAndL
     for (const std::string& name : run.host.fileNames) EXPECT_EQ(name.find('?'), std::string::npos) << name;
 
     // A folder whose name 932 cannot hold is headed by that name.
-    EXPECT_NE(page.find("\r\n" + page_text::escaped(CodePage::active(), tree.root() + named(u"한국"), PathStyle::Windows) +
+    EXPECT_NE(page.find("\r\n" +
+                        page_text::escaped(CodePage::active(), tree.root() + named(u"한국"), PathStyle::Windows) +
                         "\r\n<ul>\r\n"),
               std::string::npos);
 }

@@ -67,9 +67,12 @@ TEST(CharsetConversion, ConvertsIso2022Jp)
 TEST(CharsetConversion, Validity)
 {
     const std::tuple<CodePage, std::string, bool> cases[] {
-        {CodePage::cp932(), "\x95\\\x8E\xA6", true}, {CodePage::cp932(), "a\x82", false},
-        {CodePage::cp932(), "\x82 ", false},         {CodePage::utf8(), "表示", true},
-        {CodePage::utf8(), "\xE8\xA1", false},       {CodePage::utf8(), "\x95\\", false},
+        {CodePage::cp932(), "\x95\\\x8E\xA6", true},
+        {CodePage::cp932(), "a\x82", false},
+        {CodePage::cp932(), "\x82 ", false},
+        {CodePage::utf8(), "表示", true},
+        {CodePage::utf8(), "\xE8\xA1", false},
+        {CodePage::utf8(), "\x95\\", false},
         {CodePage::utf8(), "", true},
     };
     for (const auto& [cp, text, valid] : cases) EXPECT_EQ(isValidText(cp, text), valid) << testing::PrintToString(text);

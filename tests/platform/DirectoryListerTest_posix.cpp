@@ -26,9 +26,13 @@ TEST(NativeDirectoryLister, ListsEveryEntryWithItsDirectoryFlagFollowingLinks)
     const auto listing = lister.list(tree.root());
     ASSERT_TRUE(listing);
     ASSERT_TRUE(listing->identity);
-    EXPECT_EQ(test::sortedEntries(*listing), (std::vector<std::pair<std::string, bool>> {
-                                           {".", true}, {"..", true}, {".hidden.htm", false}, {"a.htm", false},
-                                           {"dangling", false}, {"sub", true}, {"up", true}}));
+    EXPECT_EQ(test::sortedEntries(*listing), (std::vector<std::pair<std::string, bool>> {{".", true},
+                                                                                         {"..", true},
+                                                                                         {".hidden.htm", false},
+                                                                                         {"a.htm", false},
+                                                                                         {"dangling", false},
+                                                                                         {"sub", true},
+                                                                                         {"up", true}}));
     EXPECT_EQ(lister.list(tree.path("up/"))->identity, lister.list(tree.path("../"))->identity);
 }
 

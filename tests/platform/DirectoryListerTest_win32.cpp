@@ -25,8 +25,12 @@ TEST(NativeDirectoryLister, ListsEveryEntryWithItsDirectoryFlag)
     NativeDirectoryLister lister;
     const auto listing = lister.list(tree.root());
     ASSERT_TRUE(listing);
-    std::vector<std::pair<std::string, bool>> expected {{".", true},          {"..", true},  {"a.htm", false},
-                                                        {"hidden.htm", false}, {"sub", true}, {so + ".htm", false},
+    std::vector<std::pair<std::string, bool>> expected {{".", true},
+                                                        {"..", true},
+                                                        {"a.htm", false},
+                                                        {"hidden.htm", false},
+                                                        {"sub", true},
+                                                        {so + ".htm", false},
                                                         {encodeText(CodePage::active(), "表"), true}};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(test::sortedEntries(*listing), expected);

@@ -107,7 +107,7 @@ TEST(FileAccessFault, AFailedCallOfTheSaveFailsItAndKeepsTheOldPage)
         bool unnamedFiles; // the page written into an unnamed file, else under a hidden name
     };
     const Case cases[] {
-        {"linkat", ENOSPC, true}, {"fsync", EIO, true}, {"close", EIO, true}, {"rename", EIO, true},
+        {"linkat", ENOSPC, true}, {"fsync", EIO, true},  {"close", EIO, true},      {"rename", EIO, true},
         {"fsync", EIO, false},    {"close", EIO, false}, {"rename", ENOSPC, false},
     };
     for (const Case& c : cases) {

@@ -4,9 +4,9 @@
 #include "TempTree.h"
 
 #include <filesystem>
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace yoriyori;
 
@@ -130,7 +130,9 @@ TEST(FileAccess, APageNameThatIsALinkGetsTheNewPageAtTheLinksTargetAndTheLinkSta
     for (const Case& c : std::vector<Case> {
              {"a relative link", {{"list.html", "pages/real.html"}}, "pages/real.html"},
              {"an absolute link", {{"list.html", "@pages/real.html"}}, "pages/real.html"},
-             {"a chain of links", {{"list.html", "pages/hop.html"}, {"pages/hop.html", "real.html"}}, "pages/real.html"},
+             {"a chain of links",
+              {{"list.html", "pages/hop.html"}, {"pages/hop.html", "real.html"}},
+              "pages/real.html"},
              {"a link up and over", {{"pages/list.html", "../other/real.html"}}, "other/real.html"},
              {"a dangling link, whose target is created", {{"list.html", "pages/new.html"}}, "pages/new.html"},
          }) {

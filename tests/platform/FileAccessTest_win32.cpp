@@ -119,7 +119,8 @@ TEST(FileAccess, AFailedReplaceGivesTheErrorOfTheCallThatFailed)
     tree.file("probe.html", "probe");
     HeldOpen held(tree.path("held.html"));
     ASSERT_TRUE(held.held());
-    ASSERT_FALSE(MoveFileExA(tree.path("probe.html").c_str(), tree.path("held.html").c_str(), MOVEFILE_REPLACE_EXISTING));
+    ASSERT_FALSE(
+        MoveFileExA(tree.path("probe.html").c_str(), tree.path("held.html").c_str(), MOVEFILE_REPLACE_EXISTING));
     const DWORD renameError = GetLastError();
     EXPECT_EQ(messageOf([&] { replaceFile(tree.path("held.html"), "new"); }),
               "cannot rename onto " + tree.path("held.html") + errorText(renameError));
@@ -134,8 +135,9 @@ TEST(FileAccess, ReadRegularFileRefusesWhatIsNoFileAndGivesTheOpenError)
     tree.folder("site.htm");
     EXPECT_EQ(readRegularFile(tree.path("page.htm")), std::string("a\0b", 3));
 
-    ASSERT_EQ(CreateFileA(tree.path("gone.htm").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr),
-              INVALID_HANDLE_VALUE);
+    ASSERT_EQ(
+        CreateFileA(tree.path("gone.htm").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr),
+        INVALID_HANDLE_VALUE);
     const DWORD gone = GetLastError();
     EXPECT_EQ(messageOf([&] { readRegularFile(tree.path("gone.htm")); }),
               "cannot open " + tree.path("gone.htm") + errorText(gone));

@@ -42,12 +42,13 @@ TEST(ForeignChar, EachCodePointHasOneEscapeThatReadsBack)
 TEST(ForeignChar, BytesThatAreNoWholeEscapeReadAsThemselves)
 {
     const std::string cases[] = {
-        kEscape,                 // the byte alone
-        kEscape + "00C11",       // too short
-        kEscape + "00c11c",      // lower-case digits are never written
-        kEscape + "00C11G",      // no hex digit
-        kEscape + "110000",      // past the last code point
-        "\x1b" "00C11C",         // another control byte
+        kEscape,            // the byte alone
+        kEscape + "00C11",  // too short
+        kEscape + "00c11c", // lower-case digits are never written
+        kEscape + "00C11G", // no hex digit
+        kEscape + "110000", // past the last code point
+        "\x1b"
+        "00C11C",                // another control byte
         "x" + kEscape + "00C11C" // at the wrong position
     };
     for (const std::string& bytes : cases) EXPECT_FALSE(foreign_char::at(bytes, 0)) << bytes;

@@ -24,7 +24,8 @@ extern "C" void ownHandler(int) { ownHandlerRan.store(true); }
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds most)
 {
     const auto until = std::chrono::steady_clock::now() + most;
-    while (!done() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!done() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return done();
 }
 

@@ -18,7 +18,8 @@ std::wstring localeName(const std::string& id)
 std::string utf8(const std::wstring& text)
 {
     if (text.empty()) return std::string();
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(n), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
     return out;
@@ -52,7 +53,8 @@ std::string expectedText(const LocalDateTime& when, const std::string& id)
     const std::wstring locale = localeName(id);
     const SYSTEMTIME st = systemTime(when);
     wchar_t date[128] = {};
-    EXPECT_GT(GetDateFormatEx(locale.c_str(), 0, &st, setting(locale, LOCALE_SSHORTDATE).c_str(), date, 128, nullptr), 0);
+    EXPECT_GT(GetDateFormatEx(locale.c_str(), 0, &st, setting(locale, LOCALE_SSHORTDATE).c_str(), date, 128, nullptr),
+              0);
     if (when.hour == 0 && when.minute == 0 && when.second == 0) return utf8(date);
 
     const bool twelve = setting(locale, LOCALE_ITIME) == L"0";
@@ -71,13 +73,14 @@ std::string expectedText(const LocalDateTime& when, const std::string& id)
 TEST(LocaleDateTime, TheLocalesShortDateAndClockComposedAsDescribed)
 {
     const LocalDateTime times[] = {
-        {1999, 3, 31, 14, 7, 9}, {1999, 3, 31, 2, 7, 9}, {1999, 3, 31, 0, 0, 0},
+        {1999, 3, 31, 14, 7, 9}, {1999, 3, 31, 2, 7, 9},  {1999, 3, 31, 0, 0, 0},
         {1999, 3, 31, 0, 0, 1},  {1999, 3, 31, 12, 0, 0}, {2000, 12, 1, 23, 59, 59},
     };
     for (const std::string& id : {userLocaleId(LocaleCategory::Time), std::string("ja_JP"), std::string("en_US"),
-                                 std::string("de_DE"), std::string("ko_KR")}) {
+                                  std::string("de_DE"), std::string("ko_KR")}) {
         for (const LocalDateTime& when : times)
-            EXPECT_EQ(localeDateTimeText(when, id), expectedText(when, id)) << id << " " << when.hour << ":" << when.minute;
+            EXPECT_EQ(localeDateTimeText(when, id), expectedText(when, id))
+                << id << " " << when.hour << ":" << when.minute;
     }
 }
 

@@ -7,8 +7,8 @@ using namespace yoriyori;
 
 TEST(SystemErrorText, TheSystemsOwnMessageWithoutItsLineBreak)
 {
-    for (const DWORD error : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION,
-                              ERROR_DISK_FULL}) {
+    for (const DWORD error :
+         {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION, ERROR_DISK_FULL}) {
         const std::string text = systemErrorText(error);
         EXPECT_EQ(text, test::systemMessageBytesFor(error)) << error;
         ASSERT_FALSE(text.empty()) << error;

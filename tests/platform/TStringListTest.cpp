@@ -1,8 +1,8 @@
 #include "FileAccess.h"
+#include "Lines.h"
 #include "TStringList.h"
 #include "TempTree.h"
 #include "WordSortCollator.h"
-#include "Lines.h"
 
 #include <gtest/gtest.h>
 

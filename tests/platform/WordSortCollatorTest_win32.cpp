@@ -20,9 +20,10 @@ int compareStringA(const std::string& a, const std::string& b)
 std::vector<std::string> namesToSort()
 {
     const CodePage cp = CodePage::active();
-    std::vector<std::string> names {"memo2.htm", "Index.html", "about.HTM", "_x.htm", "#a.htm", "9.htm", "10.htm",
-                                    "ac.htm", "a-b.htm", "aa.htm", "ab.htm", "Ab.htm", "a'b.htm", "a b.htm",
-                                    "a.htm", "A.HTM", "b.htm", "~z.htm", "z.htm", "a--b.htm", "co-op.html", "coop.htm"};
+    std::vector<std::string> names {"memo2.htm", "Index.html", "about.HTM",  "_x.htm",  "#a.htm", "9.htm",
+                                    "10.htm",    "ac.htm",     "a-b.htm",    "aa.htm",  "ab.htm", "Ab.htm",
+                                    "a'b.htm",   "a b.htm",    "a.htm",      "A.HTM",   "b.htm",  "~z.htm",
+                                    "z.htm",     "a--b.htm",   "co-op.html", "coop.htm"};
     for (const char* japanese : {"ア.htm", "い.htm", "ウ.htm", "ソ.htm", "表.htm", "ｱ.htm", "ア-イ.htm", "アイ.htm"})
         names.push_back(encodeText(cp, japanese));
     return names;
@@ -49,8 +50,8 @@ TEST(WordSortCollator, SortKeysOrderAsCompareStringADoes)
 
 TEST(WordSortCollator, TheDescriptionsCasesInTheSystemsOrder)
 {
-    std::vector<std::string> names {"memo2.htm", "ac.htm", "Index.html", "a-b.htm", "_x.htm", "about.HTM", "aa.htm",
-                                    "ab.htm"};
+    std::vector<std::string> names {"memo2.htm", "ac.htm",    "Index.html", "a-b.htm",
+                                    "_x.htm",    "about.HTM", "aa.htm",     "ab.htm"};
     const WordSortCollator collator = WordSortCollator::user();
     std::sort(names.begin(), names.end(),
               [&](const std::string& a, const std::string& b) { return collator.sortKey(a) < collator.sortKey(b); });

@@ -35,8 +35,8 @@ public:
             const std::string end = exitStatus == kStays
                                         ? "exec /bin/sleep 600"
                                         : "/bin/sleep " + pauseSeconds + "\nexit " + std::to_string(exitStatus);
-            folder_.file("bin/xdg-open",
-                         "#!/bin/sh\nprintf '%s %s\\n' \"$$\" \"$1\" >> '" + folder_.path("starts") + "'\n" + end + "\n");
+            folder_.file("bin/xdg-open", "#!/bin/sh\nprintf '%s %s\\n' \"$$\" \"$1\" >> '" + folder_.path("starts") +
+                                             "'\n" + end + "\n");
             ::chmod(folder_.path("bin/xdg-open").c_str(), 0755);
         }
         ::setenv("PATH", folder_.path("bin").c_str(), 1);
