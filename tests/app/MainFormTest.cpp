@@ -1,6 +1,7 @@
 #include "DirectoryPath.h"
 #include "Lines.h"
 #include "StartedForm.h"
+#include "TestSystem.h"
 #include "YoriyoriApplication.h"
 
 #include <QFontInfo>
@@ -98,16 +99,16 @@ void MainFormTest::aBlankNameRuns()
     s.edFile()->setText(QStringLiteral(" "));
     s.generate();
     QCOMPARE(s.desktop.beeps, 1);
-#ifdef _WIN32
-    // Windows drops the blanks at a name's end: the name is the folder itself, which
-    // cannot be saved over.
-    QCOMPARE(s.desktop.messages, std::vector<std::string> {"ファイルのセーブができませんでした。"});
-    QVERIFY(!s.showListEnabled());
-#else
-    QVERIFY(s.desktop.messages.empty());
-    QVERIFY(s.tree.read(" ").find("</body></html>") != std::string::npos);
-    QVERIFY(s.showListEnabled());
-#endif
+    if (test::namesKeepTrailingBlanks()) {
+        QVERIFY(s.desktop.messages.empty());
+        QVERIFY(s.tree.read(" ").find("</body></html>") != std::string::npos);
+        QVERIFY(s.showListEnabled());
+    } else {
+        // Without the blanks at its end the name is the folder itself, which cannot be
+        // saved over.
+        QCOMPARE(s.desktop.messages, std::vector<std::string> {"ファイルのセーブができませんでした。"});
+        QVERIFY(!s.showListEnabled());
+    }
 }
 
 void MainFormTest::runWritesThePageIntoTheStartFolder()
