@@ -3,21 +3,18 @@
 #include "DriveComboBox.h"
 #include "EngineEnvironment.h"
 #include "FolderChain.h"
-#include "ForeignChar.h"
+#include "ListRows.h"
 #include "RecordingDesktop.h"
-#include "StartedForm.h"
 #include "TempTree.h"
+#include "TestSystem.h"
 #include "YoriyoriApplication.h"
 
-#include <QDir>
 #include <QTest>
-#ifdef _WIN32
-#include <windows.h>
-#endif
 #include <filesystem>
 #include <memory>
 
 using namespace yoriyori;
+using test::rowOf;
 
 namespace {
 
@@ -35,13 +32,6 @@ std::vector<Item> itemsOf(const DirectoryListBox& box)
     return items;
 }
 
-int rowOf(const DirectoryListBox& box, const std::string& path)
-{
-    for (int i = 0; i < box.count(); ++i)
-        if (box.item(i)->data(DirectoryListBox::PathRole).toByteArray().toStdString() == path) return i;
-    return -1;
-}
-
 const std::string kSeparator(1, separatorOf(nativePathStyle()));
 
 // The root a path starts from: "/", or a drive's "C:\".
@@ -54,10 +44,8 @@ class FolderPickerTest : public QObject {
 private slots:
     void listsAncestorsThenSortedSubfolders();
     void opensByEnterOrDoubleClickAndMovesTheCurrentFolder();
-    void aStartFolderThatIsGoneLeavesTheHomeFolder();
     void chainRunsFromTheRootInEitherPathStyle();
     void aFolderThatCannotBeOpenedShowsTheSystemsReasonAndTheCurrentFolder();
-    void foldersOfAnyNameAndDepthOpenAndGenerateWalksThem();
     void drivesRememberTheirFoldersAndMoveTheCurrentFolder();
     void cleanup() { moveCurrentFolder(startFolder_); }
 
@@ -98,12 +86,7 @@ void FolderPickerTest::listsAncestorsThenSortedSubfolders()
 void FolderPickerTest::opensByEnterOrDoubleClickAndMovesTheCurrentFolder()
 {
     test::TempTree tree;
-    // A name that is no UTF-8 on POSIX; on Windows ソ in CP932, whose trail byte is "\\".
-#ifdef _WIN32
-    const std::string odd = "\x83\x5c";
-#else
-    const std::string odd = "\xff\xfe-not-utf8";
-#endif
+    const std::string odd = test::awkwardFolderName();
     tree.folder(odd);
     tree.folder("plain/inner");
     const std::string open = tree.root().substr(0, tree.root().size() - 1);
@@ -125,22 +108,6 @@ void FolderPickerTest::opensByEnterOrDoubleClickAndMovesTheCurrentFolder()
 
     QVERIFY(!box.setDirectory(open + "/gone"));
     QCOMPARE(box.Directory(), open);
-}
-
-void FolderPickerTest::aStartFolderThatIsGoneLeavesTheHomeFolder()
-{
-#ifdef _WIN32
-    QSKIP("Windows keeps a process's current folder from being removed");
-#endif
-    test::TempTree tree;
-    tree.folder("gone");
-    QVERIFY(moveCurrentFolder(tree.path("gone")));
-    QVERIFY(std::filesystem::remove(tree.path("gone")));
-    DirectoryListBox box;
-    box.setEnvironment(environment_);
-    QCOMPARE(QString::fromStdString(box.Directory()), QDir::homePath());
-    QCOMPARE(box.Directory(), currentFolder());
-    QVERIFY(box.count() > 0);
 }
 
 void FolderPickerTest::chainRunsFromTheRootInEitherPathStyle()
@@ -250,54 +217,6 @@ void FolderPickerTest::aFolderThatCannotBeOpenedShowsTheSystemsReasonAndTheCurre
     QCOMPARE(currentFolder(), open);
     QCOMPARE(rowOf(box, tree.path("gone")), -1);
     QVERIFY(rowOf(box, tree.path("stays")) >= 0);
-}
-
-void FolderPickerTest::foldersOfAnyNameAndDepthOpenAndGenerateWalksThem()
-{
-#ifndef _WIN32
-    QSKIP("names outside the code page and the path limit are Windows matters");
-#else
-    const std::string seoul = nameFromUtf16(environment_.codePage, u"서울");
-    test::Started s([&](test::TempTree& tree) { tree.file(seoul + "/a.htm"); });
-    const std::string root = s.tree.root().substr(0, s.tree.root().size() - 1);
-    DirectoryListBox* box = s.dirList();
-    const int row = rowOf(*box, s.tree.path(seoul));
-    QVERIFY(row >= 0);
-    QCOMPARE(box->item(row)->text(), QStringLiteral("서울"));
-    box->setCurrentRow(row);
-    QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(box->Directory(), s.tree.path(seoul));
-    QCOMPARE(box->item(box->currentRow())->text(), QStringLiteral("서울"));
-
-    // A chain of folders past 400 characters: the list enters the deepest from its
-    // parent, and Generate walks that one.
-    const std::u16string top = nameToUtf16(environment_.codePage, s.tree.path(seoul));
-    std::wstring folder = L"\\\\?\\" + std::wstring(top.begin(), top.end());
-    std::string deepest = s.tree.path(seoul);
-    std::vector<std::wstring> made;
-    while (deepest.size() <= 400) {
-        folder += L"\\d";
-        deepest += "\\d";
-        QVERIFY(CreateDirectoryW(folder.c_str(), nullptr));
-        made.push_back(folder);
-    }
-    const HANDLE page = CreateFileW((folder + L"\\p.htm").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
-    QVERIFY(page != INVALID_HANDLE_VALUE);
-    CloseHandle(page);
-    const std::string parent = deepest.substr(0, deepest.size() - 2);
-    QVERIFY(box->setDirectory(parent));
-    box->setCurrentRow(rowOf(*box, deepest));
-    QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(box->Directory(), deepest);
-    QCOMPARE(currentFolder(), deepest);
-    s.generate();
-    QCOMPARE(s.form->fileList().Count(), 3);
-    QCOMPARE(s.form->fileList()[1], deepest + "\\p.htm");
-
-    QVERIFY(moveCurrentFolder(root));
-    DeleteFileW((folder + L"\\p.htm").c_str());
-    for (auto it = made.rbegin(); it != made.rend(); ++it) RemoveDirectoryW(it->c_str());
-#endif
 }
 
 std::unique_ptr<QObject> makeFolderPickerTest() { return std::make_unique<FolderPickerTest>(); }

@@ -1,6 +1,7 @@
 #include "DirectoryPath.h"
 #include "Lines.h"
 #include "StartedForm.h"
+#include "TestSystem.h"
 #include "YoriyoriApplication.h"
 
 #include <QFontInfo>
@@ -98,16 +99,16 @@ void MainFormTest::aBlankNameRuns()
     s.edFile()->setText(QStringLiteral(" "));
     s.generate();
     QCOMPARE(s.desktop.beeps, 1);
-#ifdef _WIN32
-    // Windows drops the blanks at a name's end: the name is the folder itself, which
-    // cannot be saved over.
-    QCOMPARE(s.desktop.messages, std::vector<std::string> {"ファイルのセーブができませんでした。"});
-    QVERIFY(!s.showListEnabled());
-#else
-    QVERIFY(s.desktop.messages.empty());
-    QVERIFY(s.tree.read(" ").find("</body></html>") != std::string::npos);
-    QVERIFY(s.showListEnabled());
-#endif
+    if (test::namesKeepTrailingBlanks()) {
+        QVERIFY(s.desktop.messages.empty());
+        QVERIFY(s.tree.read(" ").find("</body></html>") != std::string::npos);
+        QVERIFY(s.showListEnabled());
+    } else {
+        // Without the blanks at its end the name is the folder itself, which cannot be
+        // saved over.
+        QCOMPARE(s.desktop.messages, std::vector<std::string> {"ファイルのセーブができませんでした。"});
+        QVERIFY(!s.showListEnabled());
+    }
 }
 
 void MainFormTest::runWritesThePageIntoTheStartFolder()
@@ -343,6 +344,32 @@ void queueSystemClick(QWidget* widget)
         window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
+// A window over a site of pages p0.htm, p1.htm, ... that each have a title, set to list
+// them with their titles, and shown. The titles are read on the window's thread, each
+// after a pause, as from a slow disk; the hooks run at each read, before and after its pause.
+struct SlowTitlesWindow : Started {
+    SlowTitlesWindow(int pages, std::chrono::milliseconds pause, const std::function<void()>& beforePause,
+                     const std::function<void()>& afterPause)
+        : Started(
+              [pages](test::TempTree& tree) {
+                  for (int i = 0; i < pages; ++i) tree.file("site/p" + std::to_string(i) + ".htm", "<title>t</title>");
+              },
+              [=](EngineEnvironment& env) {
+                  env.readAheadWorkers = 0;
+                  env.readFile = [=, read = env.readFile](const std::string& path, const EnoughRead& enough) {
+                      if (beforePause) beforePause();
+                      std::this_thread::sleep_for(pause);
+                      if (afterPause) afterPause();
+                      return read(path, enough);
+                  };
+              })
+    {
+        open(tree.path("site"));
+        box("cbTitle")->setChecked(true);
+        form->show();
+    }
+};
+
 } // namespace
 
 void MainFormTest::windowPaintsWhileThePageIsWrittenAndHandlesInputAfterwards()
@@ -350,23 +377,13 @@ void MainFormTest::windowPaintsWhileThePageIsWrittenAndHandlesInputAfterwards()
     constexpr int kPages = 8;
     std::vector<bool> midTickedAtRead;
     std::function<void()> duringRead;
-    Started s(
-        [](test::TempTree& tree) {
-            for (int i = 0; i < kPages; ++i) tree.file("site/p" + std::to_string(i) + ".htm", "<title>t</title>");
-        },
-        [&](EngineEnvironment& env) {
-            // A slow disk: every title costs 30 ms. The titles are read on the window's
-            // thread, so that the first read clicks while the page is written.
-            env.readAheadWorkers = 0;
-            env.readFile = [&, read = env.readFile](const std::string& path, const EnoughRead& enough) {
-                if (duringRead) duringRead();
-                std::this_thread::sleep_for(std::chrono::milliseconds(30));
-                return read(path, enough);
-            };
-        });
-    s.open(s.tree.path("site"));
-    s.box("cbTitle")->setChecked(true);
-    s.form->show();
+    // Every title costs 30 ms, read on the window's thread, so that the first read clicks
+    // while the page is written.
+    SlowTitlesWindow s(kPages, std::chrono::milliseconds(30),
+                       [&] {
+                           if (duringRead) duringRead();
+                       },
+                       {});
     QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
     QCheckBox* mid = s.box("cbMID");
     PaintWatcher watcher(s.get<QStatusBar>("StatusBar1"));
@@ -392,24 +409,10 @@ void MainFormTest::eachPaintOfTheFileListShowsTheNamesWrittenSoFar()
 {
     constexpr int kPages = 6;
     int titlesRead = 0;
-    Started s(
-        [](test::TempTree& tree) {
-            for (int i = 0; i < kPages; ++i) tree.file("site/p" + std::to_string(i) + ".htm", "<title>t</title>");
-        },
-        [&](EngineEnvironment& env) {
-            // Titles read on the window's thread, each slower than the pump's longest pause
-            // (100 ms), so that every link is followed by a dispatch that paints, however
-            // slow the dispatches of a loaded machine make the pauses grow.
-            env.readAheadWorkers = 0;
-            env.readFile = [&, read = env.readFile](const std::string& path, const EnoughRead& enough) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(110));
-                ++titlesRead;
-                return read(path, enough);
-            };
-        });
-    s.open(s.tree.path("site"));
-    s.box("cbTitle")->setChecked(true);
-    s.form->show();
+    // Titles read on the window's thread, each slower than the pump's longest pause
+    // (100 ms), so that every link is followed by a dispatch that paints, however slow the
+    // dispatches of a loaded machine make the pauses grow.
+    SlowTitlesWindow s(kPages, std::chrono::milliseconds(110), {}, [&] { ++titlesRead; });
     QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
 
     // The rows the list shows at each of its paints, and the links written by then: the

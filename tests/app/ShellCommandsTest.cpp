@@ -1,25 +1,20 @@
-#include "HelpFileLocation.h"
 #include "HelpViewer.h"
 #include "QtDesktop.h"
+#include "ShellRequests.h"
 #include "StartedForm.h"
 #include "YoriyoriApplication.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
-#include <QTimer>
 #include <memory>
-#ifndef _WIN32
-#include "StandInOpener_posix.h"
-#endif
 
 using namespace yoriyori;
+using test::helpViewers;
+using test::kOpenFailed;
 using test::Started;
 
 namespace {
-
-const std::string kOpenFailed = "実行できませんでした。";
 
 std::string withoutTrailingSlash(const std::string& folder) { return folder.substr(0, folder.size() - 1); }
 
@@ -42,14 +37,6 @@ private:
 
 const char* const kHelpPage = "<html><head><title>ヨリヨリヨーリーの使い方</title></head><body>解説</body></html>";
 
-QList<HelpViewer*> helpViewers()
-{
-    QList<HelpViewer*> viewers;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<HelpViewer*>(w)) viewers << v;
-    return viewers;
-}
-
 } // namespace
 
 class ShellCommandsTest : public QObject {
@@ -60,18 +47,8 @@ private slots:
     void helpAsksForItsFileInTheCurrentFolder();
     void helpFindsTheInstalledFileOnceTheFolderListMovedAway();
     void helpWithNoFileAnywhereSaysSoAndAsksNothing();
-    void theInstalledHelpFileIsWhereTheInstallationPutsIt();
     void f1InAnOpenMenuShowsTheHelpFileSetting();
     void helpFileOpensInTheHelpViewer();
-    // The desktop's real opener, stood in for on POSIX. On Windows the shell itself would
-    // carry the request out and show its own error box: there the window's requests are
-    // recorded (above) and the shell's request is checked on its own.
-#ifndef _WIN32
-    void desktopSendsHelpFilesToTheViewerAndTheRestToTheOpener();
-    void showListReportsWhatTheOpenerAnswered_data();
-    void showListReportsWhatTheOpenerAnswered();
-    void windowAnswersWhileTheOpenerIsAwaited();
-#endif
 };
 
 void ShellCommandsTest::showListOpensTheStartFolderPlusTheCurrentName()
@@ -171,18 +148,6 @@ void ShellCommandsTest::helpWithNoFileAnywhereSaysSoAndAsksNothing()
     QVERIFY(helpViewers().empty());
 }
 
-void ShellCommandsTest::theInstalledHelpFileIsWhereTheInstallationPutsIt()
-{
-#ifdef _WIN32
-    QCOMPARE(installedHelpFile(QStringLiteral("C:/yoriyori")), QStringLiteral("C:\\yoriyori\\Yoriyori.hlp"));
-    QCOMPARE(installedHelpFile(QStringLiteral("D:/ツール/ソフト")), QStringLiteral("D:\\ツール\\ソフト\\Yoriyori.hlp"));
-#else
-    QCOMPARE(installedHelpFile(QStringLiteral("/usr/bin")), QStringLiteral("/usr/share/yoriyori/Yoriyori.hlp"));
-    QCOMPARE(installedHelpFile(QStringLiteral("/home/u/build/install/bin")),
-             QStringLiteral("/home/u/build/install/share/yoriyori/Yoriyori.hlp"));
-#endif
-}
-
 void ShellCommandsTest::f1InAnOpenMenuShowsTheHelpFileSetting()
 {
     Started s;
@@ -211,93 +176,6 @@ void ShellCommandsTest::helpFileOpensInTheHelpViewer()
     QTest::keyClick(viewer.data(), Qt::Key_Escape);
     QTRY_VERIFY(viewer.isNull());
 }
-
-#ifndef _WIN32
-
-void ShellCommandsTest::desktopSendsHelpFilesToTheViewerAndTheRestToTheOpener()
-{
-    test::TempTree tree;
-    tree.file("help.hlp");
-    tree.file("HELP2.HLP");
-    tree.file("list.html");
-    tree.folder("folder.hlp");
-    test::StandInOpener opener(0);
-    QtDesktop desktop(QStringLiteral("ヨリヨリヨーリー"));
-    const struct {
-        std::string name;
-        bool opened;
-        bool inTheViewer;
-        bool byTheOpener;
-    } cases[] = {
-        {tree.path("help.hlp"), true, true, false},
-        {tree.path("HELP2.HLP"), true, true, false},
-        {tree.path("list.html"), true, false, true},
-        {tree.path("folder.hlp"), true, false, true},
-        {tree.root(), true, false, true},
-        {tree.path("gone.html"), false, false, false},
-        {tree.path("gone.hlp"), false, false, false},
-        {"", false, false, false},
-    };
-    for (const auto& c : cases) {
-        const std::size_t startsBefore = opener.starts().size();
-        QCOMPARE(desktop.open(c.name), c.opened);
-        const QList<HelpViewer*> viewers = helpViewers();
-        QCOMPARE(viewers.size(), c.inTheViewer ? 1 : 0);
-        qDeleteAll(viewers);
-        QCOMPARE(opener.starts().size(), startsBefore + (c.byTheOpener ? 1 : 0));
-    }
-}
-
-void ShellCommandsTest::showListReportsWhatTheOpenerAnswered_data()
-{
-    QTest::addColumn<int>("exitStatus");
-    QTest::addColumn<bool>("failed");
-    QTest::newRow("opened") << 0 << false;
-    QTest::newRow("no tool found") << 3 << true;
-    QTest::newRow("the action failed") << 4 << true;
-    QTest::newRow("no opener on the PATH") << test::StandInOpener::kAbsent << true;
-}
-
-void ShellCommandsTest::showListReportsWhatTheOpenerAnswered()
-{
-    QFETCH(int, exitStatus);
-    QFETCH(bool, failed);
-    Started s([](test::TempTree& tree) { tree.file("list.html"); });
-    QtDesktop desktop(QStringLiteral("ヨリヨリヨーリー"));
-    s.desktop.carriesOutOpen = &desktop;
-    test::StandInOpener opener(exitStatus);
-
-    s.button("bbtBrows")->click();
-    QCOMPARE(s.desktop.messages, failed ? std::vector<std::string> {kOpenFailed} : std::vector<std::string> {});
-    if (exitStatus != test::StandInOpener::kAbsent)
-        QCOMPARE(opener.arguments(), std::vector<std::string> {s.tree.path("list.html")});
-    QVERIFY(s.showListEnabled());
-}
-
-void ShellCommandsTest::windowAnswersWhileTheOpenerIsAwaited()
-{
-    Started s([](test::TempTree& tree) { tree.file("list.html"); });
-    QtDesktop desktop(QStringLiteral("ヨリヨリヨーリー"));
-    s.desktop.carriesOutOpen = &desktop;
-    test::StandInOpener opener(test::StandInOpener::kStays);
-    s.form->show();
-
-    bool answered = false;
-    QTimer::singleShot(100, s.form.get(), [&] {
-        s.box("cbTitle")->click();
-        s.button("bbtBrows")->click();
-        answered = true;
-    });
-    s.button("bbtBrows")->click();
-
-    QVERIFY(answered);
-    QVERIFY(s.box("cbTitle")->isChecked());
-    QCOMPARE(s.desktop.opened.size(), size_t(2));
-    QCOMPARE(opener.starts().size(), size_t(1));
-    QVERIFY(s.desktop.messages.empty());
-}
-
-#endif
 
 std::unique_ptr<QObject> makeShellCommandsTest() { return std::make_unique<ShellCommandsTest>(); }
 

@@ -5,6 +5,7 @@
 #include "MainFormUt.h"
 #include "RecordingDesktop.h"
 #include "TempTree.h"
+#include "TestSystem.h"
 #include "UnicodeText.h"
 
 #include <QAction>
@@ -59,13 +60,7 @@ struct Started {
     {
         if (prepare) prepare(tree);
         moveCurrentFolder(tree.root());
-        EngineEnvironment env = EngineEnvironment::native();
-        // Windows names files in its ANSI code page, which the native environment already
-        // has; a POSIX test names them in UTF-8 whatever the machine's locale.
-#ifndef _WIN32
-        env.codePage = CodePage::utf8();
-        env.collator = WordSortCollator("ja_JP", CodePage::utf8());
-#endif
+        EngineEnvironment env = realFilesEnvironment("ja_JP");
         env.lister = lister;
         if (adjust) adjust(env);
         form = std::make_unique<TForm1>(desktop, std::move(env));

@@ -4,21 +4,14 @@
 #include "LocaleDateTime.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
+#include "TestSystem.h"
 #include "UnicodeText.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#ifdef _WIN32
-#include "Junction_win32.h"
-#include "SystemMessage_win32.h"
-#include <windows.h>
-#endif
 
 using namespace yoriyori;
 
@@ -69,34 +62,14 @@ struct DataRun {
     }
 };
 
-// The system's own environment for a run over a real tree; on POSIX in UTF-8 whatever
-// the machine's locale.
-EngineEnvironment onDiskEnvironment()
-{
-    EngineEnvironment env = EngineEnvironment::native();
-#ifndef _WIN32
-    env.codePage = CodePage::utf8();
-    env.collator = WordSortCollator("en_US", CodePage::utf8());
-#endif
-    return env;
-}
+// The system's own environment for a run over a real tree.
+EngineEnvironment onDiskEnvironment() { return test::realFilesEnvironment("en_US"); }
 
 // A run over a real tree, as the tool makes it on this machine.
 RunReport runOnDisk(test::RecordingHost& host, const std::string& folder, const std::string& outDir)
 {
     EngineEnvironment env = onDiskEnvironment();
     return runLinkPage(host, env, folder, outDir);
-}
-
-// The part of a FileError's text that tells that the file, or with folderMissing a
-// folder on its way, does not exist: the system's own message for it.
-std::string notFound([[maybe_unused]] bool folderMissing)
-{
-#ifdef _WIN32
-    return ": " + test::systemMessageBytesFor(folderMissing ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND);
-#else
-    return std::strerror(ENOENT);
-#endif
 }
 
 } // namespace
@@ -169,23 +142,7 @@ TEST(LinkPageRun, AFailedSaveReportsTargetAndReasonAndKeepsTheOldPage)
     r.out.file("list.html", "the old page");
     ::chmod(r.out.path("list.html").c_str(), 0444);
     r.out.folder("folder.html");
-    struct Case {
-        std::string name;
-        std::string reason; // what the reason says
-    };
-#ifdef _WIN32
-    // Windows: the tool refuses what it must not replace before any call fails.
-    const std::vector<Case> cases {{"list.html", "read-only: "},
-                                   {"", "not a file name: "},
-                                   {"folder.html", "is a folder: "},
-                                   {"missing\\list.html", notFound(true)}};
-#else
-    const std::vector<Case> cases {{"list.html", std::strerror(EACCES)},
-                                   {"", std::strerror(EISDIR)},
-                                   {"folder.html", std::strerror(EISDIR)},
-                                   {"missing/list.html", std::strerror(ENOENT)}};
-#endif
-    for (const Case& c : cases) {
+    for (const test::UnsavableTarget& c : test::unsavableTargets()) {
         r.host.output = c.name;
         r.host.savedPages.clear();
         r.host.unsavedPages.clear();
@@ -223,7 +180,7 @@ TEST(LinkPageRun, UnreadableTitlesAreReportedInPageOrder)
     ASSERT_EQ(report.unreadableTitles.size(), 2u);
     EXPECT_EQ(report.unreadableTitles[0].path, tree.path("site/b.htm"));
     EXPECT_EQ(report.unreadableTitles[1].path, tree.path("site/z.htm"));
-    EXPECT_NE(report.unreadableTitles[1].reason.find(notFound(false)), std::string::npos)
+    EXPECT_NE(report.unreadableTitles[1].reason.find(test::notFoundReason(false)), std::string::npos)
         << report.unreadableTitles[1].reason;
     EXPECT_FALSE(report.unreadableTitles[0].reason.empty());
     EXPECT_EQ(host.unreadableTitles, (std::vector<std::string> {tree.path("site/b.htm"), tree.path("site/z.htm")}));
@@ -246,12 +203,7 @@ TEST(LinkPageRun, CountsOnASmallTree)
     tree.file("sub/d.html");
     tree.file("sub/deeper/e.txt");
     tree.folder("empty");
-#ifdef _WIN32
-    // Wine makes no junctions; the folder it leaves goes again.
-    if (!test::makeJunction(tree.path("sub/loop"), tree.root())) RemoveDirectoryA(tree.path("sub/loop").c_str());
-#else
-    tree.link("sub/loop", "..");
-#endif
+    test::linkBackToTheRoot(tree, "sub/loop");
     test::TempTree out;
     test::RecordingHost host;
     host.kinds.html = true;

@@ -3,6 +3,7 @@
 #include "SystemConverters.h"
 #include "TStringList.h"
 #include "TempTree.h"
+#include "TestSystem.h"
 #include "TitleDecision.h"
 #include "TitleReader.h"
 #include "UnicodeText.h"
@@ -298,11 +299,7 @@ std::vector<TitleCase> japaneseCases(const std::string& label, const std::string
         {"undeclared", ""},
     };
     for (const auto& [how, declaration] : declarations) {
-#ifdef _WIN32
-        // Windows takes undeclared bytes that are neither UTF-8 nor the page's own as
-        // code page 932.
-        if (label == "EUC-JP" && declaration.empty()) continue;
-#endif
+        if (label == "EUC-JP" && declaration.empty() && !test::undeclaredBytesCanBeEucJp()) continue;
         cases.push_back({label + ", " + how, page(declaration, title, body), kTitleUtf8, kTitleCp932});
     }
     return cases;

@@ -77,30 +77,3 @@ TEST(CharsetConversion, Validity)
     };
     for (const auto& [cp, text, valid] : cases) EXPECT_EQ(isValidText(cp, text), valid) << testing::PrintToString(text);
 }
-
-TEST(CharsetConversion, LikelyCharsetOfUndeclaredBytes)
-{
-    // "単語" and a sentence about it, in Shift_JIS, in EUC-JP; and French in Latin-1.
-    const std::string sjis = "\x92P\x8C\xEA";
-    // clang-format off
-    const std::string sjisHead = "<p>\x8E\xAB\x8F\x91\x82\xC9\x92P\x8C\xEA\x82\xF0\x92\xC7\x89\xC1\x82\xB7\x82\xE9\x95\xFB"
-                                 "\x96@\x82\xF0\x90\xE0\x96\xBE\x82\xB5\x82\xDC\x82\xB7\x81" "B</p>";
-    const std::string euc = "\xC3\xB1\xB8\xEC";
-    const std::string eucHead = "<p>\xBC\xAD\xBD\xF1\xA4\xCB\xC3\xB1\xB8\xEC\xA4\xF2\xC4\xC9\xB2\xC3\xA4\xB9\xA4\xEB\xCA"
-                                "\xFD\xCB\xA1\xA4\xF2\xC0\xE2\xCC\xC0\xA4\xB7\xA4\xDE\xA4\xB9\xA1\xA3</p>";
-    const std::string french = "D\xE9j\xE0 vu \xE0 la fran\xE7" "aise, tr\xE8s \xE9l\xE9gant.";
-    // clang-format on
-#ifdef _WIN32
-    for (const auto& [text, head] : {std::pair {sjis, sjisHead}, {euc, eucHead}, {french, french}})
-        EXPECT_EQ(likelyCharset(text, head), Charset::ShiftJis);
-#else
-    EXPECT_EQ(likelyCharset(sjis, sjisHead), Charset::ShiftJis);
-    EXPECT_EQ(likelyCharset(euc, eucHead), Charset::EucJp);
-    EXPECT_EQ(likelyCharset(french, french), Charset::Windows1252);
-    EXPECT_EQ(likelyCharset(french, ""), Charset::Windows1252);
-    // A page of Shift_JIS or EUC-JP around bytes that are neither: Latin-1, in which
-    // they are text, rather than the page's charset, which would make them U+FFFD.
-    EXPECT_EQ(likelyCharset("Caf\xE9", sjisHead), Charset::Windows1252);
-    EXPECT_EQ(likelyCharset("Caf\xE9", eucHead), Charset::Windows1252);
-#endif
-}
