@@ -56,7 +56,7 @@ void FormEngineHost::pageWritingBegins()
     ui_.StatusBar1->showMessage(QStringLiteral("まだまだ働いています。まっててね。"));
 }
 
-void FormEngineHost::fileListed(const std::string& name) { namesToShow_.append(toQString(cp_, name)); }
+void FormEngineHost::fileListed(std::string_view name) { namesToShow_.append(toQString(cp_, name)); }
 
 void FormEngineHost::titleUnreadable(const std::string&, const std::string&)
 {

@@ -32,7 +32,7 @@ public:
     void processMessages() override;
     void processMessagesWithoutInput() override;
     void pageWritingBegins() override;
-    void fileListed(const std::string& name) override;
+    void fileListed(std::string_view name) override;
     void titleUnreadable(const std::string& path, const std::string& reason) override;
     void pageSaved(const std::string& path) override;
     void pageNotSaved(const std::string& path, const std::string& reason) override;

@@ -45,7 +45,7 @@ void CommandLineHost::folderUnlisted(const std::string& path, const ListingFailu
 
 void CommandLineHost::pageWritingBegins() { filesListed_ = 0; }
 
-void CommandLineHost::fileListed(const std::string&)
+void CommandLineHost::fileListed(std::string_view)
 {
     ++filesListed_;
     if (progress_)

@@ -26,7 +26,7 @@ public:
     void folderWalked(const WalkCounts& soFar) override;
     void folderUnlisted(const std::string& path, const ListingFailure& failure) override;
     void pageWritingBegins() override;
-    void fileListed(const std::string& name) override;
+    void fileListed(std::string_view name) override;
     void titleUnreadable(const std::string& path, const std::string& reason) override;
     void pageSaved(const std::string& path) override;
     void pageNotSaved(const std::string& path, const std::string& reason) override;

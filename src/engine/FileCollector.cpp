@@ -30,7 +30,7 @@ void FileCollector::walk(FolderNode& node, FolderPreparation& preparation, std::
     const ListingResult& listing = *node.listing;
     // A folder already walked by another path contributes nothing more; one that the
     // system gives no identity is walked wherever it is met.
-    if (listing && listing->identity && !walked_.insert(*listing->identity).second) {
+    if (listing && listing->identity && !walked_.insert(*listing->identity)) {
         preparation.passes(node);
         return;
     }
@@ -39,13 +39,15 @@ void FileCollector::walk(FolderNode& node, FolderPreparation& preparation, std::
         unlisted_.push_back({node.path, listing.failure()});
         host_.folderUnlisted(node.path, listing.failure());
     } else {
-        std::vector<std::string> matches = node.preparedFor == kinds ? std::move(node.matches) : matchesOf(node, kinds);
+        const bool prepared = node.preparedFor == kinds;
+        std::vector<std::string> matches = prepared ? std::move(node.matches) : matchesOf(node, kinds);
         // The window breathes after every matching file, as if it had found them one by one.
         for (std::size_t i = 0; i < matches.size(); ++i) host_.processMessages();
         if (!matches.empty()) {
             ++counts_.groups;
             counts_.files += matches.size();
-            groups.push_back({node.path, std::move(matches)});
+            // Made for other kinds, the group's text is the writer's to make.
+            groups.emplace_back(node.path, std::move(matches), prepared ? std::move(node.text) : GroupText());
         }
         ++counts_.folders;
         host_.folderWalked(counts_);
@@ -56,7 +58,7 @@ void FileCollector::walk(FolderNode& node, FolderPreparation& preparation, std::
             if (isSubfolder(entry)) walk(**subfolder++, preparation, groups);
             host_.processMessages();
         }
-        node.subfolders.clear();
+        preparation.retire(node);
     }
     host_.processMessages();
 }

@@ -5,10 +5,10 @@
 #include "EngineHost.h"
 #include "FileGroup.h"
 #include "FolderNode.h"
+#include "IdentitySet.h"
 #include "UnlistedFolder.h"
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace yoriyori {
@@ -40,7 +40,7 @@ private:
 
     EngineHost& host_;
     const EngineEnvironment& environment_;
-    std::unordered_set<DirectoryIdentity, DirectoryIdentityHash> walked_;
+    IdentitySet walked_;
     std::vector<UnlistedFolder> unlisted_;
     WalkCounts counts_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GroupText.h"
 #include "TStringList.h"
 
 #include <string>
@@ -8,10 +9,17 @@
 namespace yoriyori {
 
 // The files of one folder that the walk collected: the folder's path, ending in the
-// path style's separator, and the names of its matching files in sorted order.
+// path style's separator, the names of its matching files in sorted order, and their
+// page text when it was made with them.
 struct FileGroup {
+    FileGroup(std::string folder, std::vector<std::string> sortedNames, GroupText pageText = {})
+        : directory(std::move(folder)), names(std::move(sortedNames)), text(std::move(pageText))
+    {
+    }
+
     std::string directory;
     std::vector<std::string> names;
+    GroupText text; // empty when the writer is to make it
 };
 
 // The window's file list of groups: before each group the marker "<hr>", then the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DirectoryLister.h"
+#include "GroupText.h"
 #include "KindFilter.h"
 
 #include <atomic>
@@ -14,9 +15,9 @@ namespace yoriyori {
 
 // One folder of a walk, prepared whole, on a worker or by the walk itself, before the
 // walk takes it: its listing, the kind of each name (which does not depend on the
-// boxes), the names of the kinds it was prepared for in sorted order, and, unless the
-// folder was met before by another path, its subfolders as nodes of their own. The
-// walk waits for the node's own state.
+// boxes), the names of the kinds it was prepared for in sorted order with their page
+// text, and, unless the folder was met before by another path, its subfolders as nodes
+// of their own. The walk waits for the node's own state.
 struct FolderNode {
     enum State : int {
         Pending,               // not begun
@@ -37,6 +38,7 @@ struct FolderNode {
     std::vector<std::optional<FileKind>> kinds; // one per entry of the listing
     KindSelection preparedFor;
     std::vector<std::string> matches;                    // the names of those kinds, sorted
+    GroupText text;                                      // of the matches
     bool followed = false;                               // whether subfolders were made
     std::vector<std::shared_ptr<FolderNode>> subfolders; // in listing order
     std::exception_ptr error;                            // what preparing it threw

@@ -42,6 +42,10 @@ FolderPreparation::~FolderPreparation()
 {
     {
         const std::lock_guard lock(mutex_);
+        // What is left is freed on the workers too, before they stop.
+        retired_.push_back(std::move(retiring_));
+        retired_.push_back(std::move(stack_));
+        retired_.push_back(std::move(walkStack_));
         stopping_ = true;
     }
     work_.notify_all();
@@ -59,8 +63,21 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
     } else {
         if (state != FolderNode::Ready) {
             node.awaited.store(true);
-            std::unique_lock lock(readyMutex_);
-            ready_.wait(lock, [&node] { return node.state.load() == FolderNode::Ready; });
+            // Another node meanwhile, while there is one; then sleep.
+            while (node.state.load() != FolderNode::Ready) {
+                std::shared_ptr<FolderNode> other;
+                {
+                    const std::lock_guard lock(mutex_);
+                    other = nextToPrepare(retiring_);
+                }
+                if (!other) {
+                    std::unique_lock lock(readyMutex_);
+                    ready_.wait(lock, [&node] { return node.state.load() == FolderNode::Ready; });
+                    break;
+                }
+                prepareAhead(*other);
+                retiring_.push_back(std::move(other));
+            }
         }
         if (node.preparedAhead) release();
     }
@@ -77,7 +94,24 @@ void FolderPreparation::walks(FolderNode& node)
 void FolderPreparation::passes(FolderNode& node)
 {
     for (const std::shared_ptr<FolderNode>& subfolder : node.subfolders) drop(*subfolder);
+}
+
+void FolderPreparation::retire(FolderNode& node)
+{
+    if (workers_.empty()) {
+        node.subfolders.clear();
+        return;
+    }
+    retiring_.insert(retiring_.end(), std::make_move_iterator(node.subfolders.begin()),
+                     std::make_move_iterator(node.subfolders.end()));
     node.subfolders.clear();
+    if (retiring_.size() < kRetiredAtOnce) return;
+    {
+        const std::lock_guard lock(mutex_);
+        retired_.push_back(std::move(retiring_));
+    }
+    retiring_ = {};
+    work_.notify_one();
 }
 
 void FolderPreparation::drop(FolderNode& node)
@@ -87,7 +121,9 @@ void FolderPreparation::drop(FolderNode& node)
     if (state == FolderNode::Preparing &&
         node.state.compare_exchange_strong(state, FolderNode::DroppedWhilePreparing, std::memory_order_acq_rel))
         return;
-    // Ready: prepared, by a worker or by the walk, with what it made below it.
+    if (state != FolderNode::Ready) return; // dropped before
+    // Prepared, by a worker or by the walk, with what it made below it.
+    node.state.store(FolderNode::Dropped, std::memory_order_relaxed);
     if (node.preparedAhead) release();
     passes(node);
 }
@@ -108,11 +144,12 @@ void FolderPreparation::prepare(FolderNode& node, const KindSelection& kinds)
         // The paths of a group share their folder, so sorting the names orders the paths.
         matches.Sort(environment_.collator);
         node.matches.assign(std::make_move_iterator(matches.begin()), std::make_move_iterator(matches.end()));
+        if (!node.matches.empty()) node.text = GroupText(environment_, node.path, node.matches);
         node.preparedFor = kinds;
         bool first = true;
         if (listing->identity) {
             const std::lock_guard lock(followedMutex_);
-            first = followed_.insert(*listing->identity).second;
+            first = followed_.insert(*listing->identity);
         }
         // A folder without an identity cannot be told again, and the walk enters it too.
         if (first) makeSubfolders(node);
@@ -154,42 +191,69 @@ void FolderPreparation::release()
     work_.notify_all();
 }
 
+bool FolderPreparation::hasRoomFor(const Nodes& stack) const
+{
+    const std::size_t most = &stack == &walkStack_ ? kMostAhead + workerCount_ : kMostAhead;
+    return !stack.empty() && held_.load(std::memory_order_relaxed) < most;
+}
+
+std::shared_ptr<FolderNode> FolderPreparation::nextToPrepare(Nodes& passedBy)
+{
+    for (;;) {
+        Nodes* stack = hasRoomFor(walkStack_) ? &walkStack_ : hasRoomFor(stack_) ? &stack_ : nullptr;
+        if (!stack) return nullptr;
+        std::shared_ptr<FolderNode> node = std::move(stack->back());
+        stack->pop_back();
+        int state = FolderNode::Pending;
+        if (node->state.compare_exchange_strong(state, FolderNode::Preparing, std::memory_order_acquire)) {
+            held_.fetch_add(1, std::memory_order_relaxed);
+            return node;
+        }
+        passedBy.push_back(std::move(node));
+    }
+}
+
+void FolderPreparation::prepareAhead(FolderNode& node)
+{
+    node.preparedAhead = true;
+    prepare(node, kindsOf(wanted_.load(std::memory_order_relaxed)));
+    // Before the node is ready: once it is, it is the walk's.
+    if (node.followed) offer(node.subfolders, false);
+    int state = FolderNode::Preparing;
+    if (node.state.compare_exchange_strong(state, FolderNode::Ready)) {
+        if (node.awaited.load()) {
+            {
+                const std::lock_guard lock(readyMutex_);
+            }
+            ready_.notify_one();
+        }
+    } else {
+        // The walk passed it by meanwhile.
+        release();
+        passes(node);
+    }
+}
+
 void FolderPreparation::serve()
 {
     for (;;) {
         std::shared_ptr<FolderNode> node;
+        Nodes freed; // off the lock, at the end of the round
         {
             std::unique_lock lock(mutex_);
-            const auto roomFor = [this](const std::vector<std::shared_ptr<FolderNode>>& stack) {
-                const std::size_t most = &stack == &walkStack_ ? kMostAhead + workerCount_ : kMostAhead;
-                return !stack.empty() && held_.load(std::memory_order_relaxed) < most;
-            };
-            work_.wait(lock, [&] { return stopping_ || roomFor(walkStack_) || roomFor(stack_); });
-            if (stopping_) return;
-            std::vector<std::shared_ptr<FolderNode>>& stack = roomFor(walkStack_) ? walkStack_ : stack_;
-            node = std::move(stack.back());
-            stack.pop_back();
-            int state = FolderNode::Pending;
-            if (!node->state.compare_exchange_strong(state, FolderNode::Preparing, std::memory_order_acquire)) continue;
-            held_.fetch_add(1, std::memory_order_relaxed);
-        }
-        node->preparedAhead = true;
-        prepare(*node, kindsOf(wanted_.load(std::memory_order_relaxed)));
-        // Before the node is ready: once it is, it is the walk's.
-        if (node->followed) offer(node->subfolders, false);
-        int state = FolderNode::Preparing;
-        if (node->state.compare_exchange_strong(state, FolderNode::Ready)) {
-            if (node->awaited.load()) {
-                {
-                    const std::lock_guard lock(readyMutex_);
-                }
-                ready_.notify_one();
+            work_.wait(lock, [this] {
+                return stopping_ || !retired_.empty() || hasRoomFor(walkStack_) || hasRoomFor(stack_);
+            });
+            if (!retired_.empty()) {
+                freed = std::move(retired_.back());
+                retired_.pop_back();
+            } else if (stopping_) {
+                return;
+            } else {
+                node = nextToPrepare(freed);
             }
-        } else {
-            // The walk passed it by meanwhile.
-            release();
-            passes(*node);
         }
+        if (node) prepareAhead(*node);
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include "EngineEnvironment.h"
 #include "FolderNode.h"
+#include "IdentitySet.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <unordered_set>
 #include <vector>
 
 namespace yoriyori {
@@ -16,14 +16,17 @@ namespace yoriyori {
 // The folders of one walk, prepared ahead of it on a few workers, which share a stack
 // of the folders not yet begun: the newest first, so that they go depth-first as the
 // walk does. The walk takes the nodes in its own pre-order; a node that no worker has
-// begun it prepares itself, one under way it waits for on the node's own state. A
-// folder's subfolders are made once per run, by the first path that reaches the folder,
-// so links that lead to a folder again are listed but not followed; when the walk walks
-// a folder by another path than the one followed, it makes that path's subfolders
-// itself. The workers hold at most kMostAhead prepared nodes the walk has not taken, and
-// one more each for the subfolders of the folder the walk is in.
-// With no workers the walk prepares every node itself. Destruction stops the workers
-// and joins them, also when the walk is left by an exception.
+// begun it prepares itself, and while a worker prepares the one it needs, it prepares
+// another from the stack meanwhile, so that on two cores both are at work. A folder's
+// subfolders are made once per run, by the first path that reaches the folder, so links
+// that lead to a folder again are listed but not followed; when the walk walks a folder
+// by another path than the one followed, it makes that path's subfolders itself. The
+// nodes prepared ahead and not yet taken are at most kMostAhead, and one more for each
+// worker for the subfolders of the folder the walk is in. The nodes the walk is done
+// with are freed on the workers, which made most of them, so that the walk never waits
+// for another thread's heap. With no workers the walk prepares and frees every node
+// itself. Destruction stops the workers and joins them, also when the walk is left by an
+// exception.
 class FolderPreparation {
 public:
     FolderPreparation(const EngineEnvironment& environment, unsigned workers);
@@ -38,18 +41,30 @@ public:
     void walks(FolderNode& node);
     // The walk does not walk the folder of node: what was made below it is dropped.
     void passes(FolderNode& node);
+    // The walk is done with the subfolders of node: they are freed.
+    void retire(FolderNode& node);
 
     // The workers' order strays from the walk's, so they need room to be ahead where the
     // walk comes next: 64 Ki nodes of a few hundred bytes each.
     static constexpr std::size_t kMostAhead = 65536;
+    // The walk hands the nodes it is done with to the workers this many at a time.
+    static constexpr std::size_t kRetiredAtOnce = 256;
 
 private:
+    using Nodes = std::vector<std::shared_ptr<FolderNode>>;
+
     void serve();
+    // A node from the stacks, now being prepared ahead, if there is one and room for it;
+    // under mutex_. The nodes passed by on the way go to passedBy, to be freed off the lock.
+    std::shared_ptr<FolderNode> nextToPrepare(Nodes& passedBy);
+    bool hasRoomFor(const Nodes& stack) const;
+    // Prepares a node taken from the stacks, on a worker or on the walk's thread.
+    void prepareAhead(FolderNode& node);
     void prepare(FolderNode& node, const KindSelection& kinds);
     void makeSubfolders(FolderNode& node);
     // Onto the workers' stack; the walk's own offers onto a stack that the workers serve
     // first, also when they hold as many nodes ahead as they may, as the walk is there.
-    void offer(const std::vector<std::shared_ptr<FolderNode>>& nodes, bool byTheWalk);
+    void offer(const Nodes& nodes, bool byTheWalk);
     // A node prepared ahead no longer held: the workers may go on when there is room.
     void release();
     void drop(FolderNode& node);
@@ -59,14 +74,16 @@ private:
     std::atomic<unsigned> wanted_ {0}; // the kinds the walk read last, as bits
 
     std::mutex followedMutex_;
-    std::unordered_set<DirectoryIdentity, DirectoryIdentityHash> followed_;
+    IdentitySet followed_;
 
     std::mutex mutex_;
     std::condition_variable work_;
-    std::vector<std::shared_ptr<FolderNode>> stack_;
-    std::vector<std::shared_ptr<FolderNode>> walkStack_;
+    Nodes stack_;
+    Nodes walkStack_;
+    std::vector<Nodes> retired_; // batches of nodes the walk is done with, for the workers to free
     bool stopping_ = false;
     std::atomic<std::size_t> held_ {0}; // prepared ahead and not yet taken or dropped
+    Nodes retiring_;                    // the walk's batch being filled
 
     // Where the walk sleeps while a worker prepares the node it waits for. (Not the
     // atomic's own wait: mingw-w64's can miss its wake-up.)

@@ -1,11 +1,8 @@
 #include "LinkPageWriter.h"
 
-#include "AnsiString.h"
 #include "GroupMarker.h"
 #include "PageText.h"
 #include "PageTitles.h"
-#include "ShownName.h"
-#include "TitleEligibility.h"
 #include "TitleReader.h"
 #include "UnicodeText.h"
 
@@ -21,6 +18,7 @@ LinkPageWriter::LinkPageWriter(EngineHost& host, const EngineEnvironment& enviro
 std::size_t LinkPageWriter::render(const std::vector<FileGroup>& groups, PageBuffer& page)
 {
     const CodePage& cp = environment_.codePage;
+    reserveFor(groups, page);
     page.addLine("<html><head><title>KIMRO</title></head>");
     page.addLine(R"(<body bgcolor="#fffff0" text="#000000" link="#1100FF" vlink="#6600FF">)");
     page.addLine(encodeText(cp, "<h2>ファイル一覧</h2>"));
@@ -31,13 +29,16 @@ std::size_t LinkPageWriter::render(const std::vector<FileGroup>& groups, PageBuf
     for (std::size_t group = 0; group < groups.size(); ++group) {
         page.addLine(kGroupMarker);
         const FileGroup& files = groups[group];
+        // A group the walk filtered itself comes without its text.
+        const GroupText made = files.text.empty() ? GroupText(environment_, files.directory, files.names) : GroupText();
+        const GroupText& text = files.text.empty() ? made : files.text;
+        if (!files.names.empty()) {
+            page.addLine(text.directoryLine());
+            page.addLine("<ul>");
+        }
         for (std::size_t file = 0; file < files.names.size(); ++file) {
-            const std::string path = files.directory + files.names[file];
-            if (file == 0) {
-                page.addLine(directoryLine(path));
-                page.addLine("<ul>");
-            }
-            addLinkLine(page, path, ahead, group, file);
+            addLinkLine(page, files, text, ahead, group, file);
+            host_.fileListed(text.shownName(file));
             // Reading titles can take long; the window keeps painting meanwhile.
             host_.processMessagesWithoutInput();
             ++links;
@@ -49,47 +50,39 @@ std::size_t LinkPageWriter::render(const std::vector<FileGroup>& groups, PageBuf
     return links;
 }
 
-std::string LinkPageWriter::directoryLine(const std::string& path) const
+void LinkPageWriter::reserveFor(const std::vector<FileGroup>& groups, PageBuffer& page) const
 {
-    const CodePage& cp = environment_.codePage;
-    const PathStyle style = environment_.pathStyle;
-    const std::size_t last = ansi::lastDelimiter(cp, path, std::string(1, separatorOf(style)));
-    if (last == ansi::npos) return std::string();
-    // A root keeps its separator: C:\ after a drive colon or a doubled backslash, / on POSIX.
-    std::size_t end = last;
-    if (last == 0) {
-        end = 1;
-    } else if (style == PathStyle::Windows) {
-        const std::size_t before = ansi::lastDelimiter(cp, path.substr(0, last), "\\:");
-        if (before != ansi::npos && before + 1 == last) end = last + 1;
+    // The head and the end, then per group its marker, directory line and list tags.
+    std::size_t bytes = 512;
+    std::size_t lines = 8;
+    for (const FileGroup& files : groups) {
+        bytes += files.directory.size() + 32;
+        lines += 4 + files.names.size();
+        if (!files.text.empty()) {
+            bytes += files.text.linkLineBytes();
+        } else {
+            // A link line holds its path twice, its name again and some markup.
+            for (const std::string& name : files.names) bytes += 2 * (files.directory.size() + name.size()) + 32;
+        }
     }
-    return page_text::escaped(cp, shownName(path.substr(0, end), cp, environment_.legacyCharset), style);
+    // Titles, when wanted, add a little to each line.
+    page.reserve(bytes + bytes / 8, lines);
 }
 
-void LinkPageWriter::addLinkLine(PageBuffer& page, const std::string& path, PageTitles& ahead, std::size_t group,
-                                 std::size_t file)
+void LinkPageWriter::addLinkLine(PageBuffer& page, const FileGroup& files, const GroupText& text, PageTitles& ahead,
+                                 std::size_t group, std::size_t file)
 {
-    const CodePage& cp = environment_.codePage;
-    const PathStyle style = environment_.pathStyle;
-    const std::string_view delimiters = nameDelimitersOf(style);
-
     std::string& line = page.beginLine();
-    const std::size_t start = line.size();
-    line += "<li><a href=\"";
-    page_text::appendHref(line, cp, style, path);
-    line += "\">";
-    if (isEligibleForTitle(cp, style, path) && host_.titlesWanted()) {
-        page_text::appendEscapedTitle(line, cp, titles_.take(path, ahead.title(group, file, path)));
+    line += text.linkHead(file);
+    if (text.mayHaveTitle(file) && host_.titlesWanted()) {
+        const std::string path = files.directory + files.names[file];
+        const std::size_t start = line.size();
+        page_text::appendEscapedTitle(line, environment_.codePage, titles_.take(path, ahead.title(group, file, path)));
+        if (environment_.pathStyle == PathStyle::Windows)
+            page_text::slashesFromBackslashes(environment_.codePage, line, start);
         line += " / ";
     }
-    const std::string name = shownName(ansi::fileName(cp, path, delimiters), cp, environment_.legacyCharset);
-    page_text::appendEscaped(line, cp, name, style);
-    line += "</a>";
-    host_.fileListed(name);
-    // On Windows every backslash of the line, in the path, the title and the name
-    // alike, becomes a slash; POSIX paths already use slashes.
-    if (style == PathStyle::Windows)
-        line.replace(start, std::string::npos, ansi::replaceChar(cp, std::string_view(line).substr(start), '\\', '/'));
+    line += text.linkTail(file);
     page.endLine();
 }
 

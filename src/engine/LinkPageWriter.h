@@ -25,9 +25,11 @@ public:
     std::size_t render(const std::vector<FileGroup>& groups, PageBuffer& page);
 
 private:
-    std::string directoryLine(const std::string& path) const;
-    // The file-th file of the group-th group.
-    void addLinkLine(PageBuffer& page, const std::string& path, PageTitles& ahead, std::size_t group, std::size_t file);
+    // Room in page for the lines of groups.
+    void reserveFor(const std::vector<FileGroup>& groups, PageBuffer& page) const;
+    // The file-th file of files, the group-th group, whose page text is text.
+    void addLinkLine(PageBuffer& page, const FileGroup& files, const GroupText& text, PageTitles& ahead,
+                     std::size_t group, std::size_t file);
 
     EngineHost& host_;
     const EngineEnvironment& environment_;

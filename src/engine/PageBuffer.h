@@ -12,6 +12,12 @@ namespace yoriyori {
 // page's lines.
 class PageBuffer {
 public:
+    // Room for a page of about this size, so that it is not copied as it grows.
+    void reserve(std::size_t bytes, std::size_t lines)
+    {
+        text_.reserve(bytes);
+        starts_.reserve(lines);
+    }
     void addLine(std::string_view line)
     {
         beginLine() += line;

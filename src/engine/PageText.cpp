@@ -1,5 +1,6 @@
 #include "PageText.h"
 
+#include "AnsiString.h"
 #include "ForeignChar.h"
 
 #include <array>
@@ -166,6 +167,11 @@ void appendHref(std::string& out, const CodePage& cp, PathStyle style, std::stri
         out += "file://";
         appendReplacing(out, cp, path, cp.kind() == CodePage::Kind::Utf8 ? kPosixUtf8HrefActions : kPosixHrefActions);
     }
+}
+
+void slashesFromBackslashes(const CodePage& cp, std::string& text, std::size_t from)
+{
+    text.replace(from, std::string::npos, ansi::replaceChar(cp, std::string_view(text).substr(from), '\\', '/'));
 }
 
 std::string escaped(const CodePage& cp, std::string_view text, PathStyle style)

@@ -35,5 +35,10 @@ void appendEscapedTitle(std::string& out, const CodePage& cp, std::string_view t
 // double-quoted attribute.
 void appendHref(std::string& out, const CodePage& cp, PathStyle style, std::string_view path);
 
+// On Windows every backslash of a link line, in the path, the title and the name
+// alike, becomes a slash (POSIX paths already use slashes): those of text from from on,
+// character by character, so a trail byte 0x5C stays.
+void slashesFromBackslashes(const CodePage& cp, std::string& text, std::size_t from);
+
 } // namespace page_text
 } // namespace yoriyori

@@ -8,7 +8,7 @@ void RunEvents::folderUnlisted(const std::string&, const ListingFailure&) {}
 
 void RunEvents::pageWritingBegins() {}
 
-void RunEvents::fileListed(const std::string&) {}
+void RunEvents::fileListed(std::string_view) {}
 
 void RunEvents::titleUnreadable(const std::string&, const std::string&) {}
 

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,13 +27,6 @@ struct DirectoryIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     bool operator==(const DirectoryIdentity&) const = default;
-};
-
-struct DirectoryIdentityHash {
-    std::size_t operator()(const DirectoryIdentity& identity) const
-    {
-        return std::hash<std::uint64_t> {}(identity.inode * 0x9E3779B97F4A7C15ull ^ identity.device);
-    }
 };
 
 struct DirectoryListing {

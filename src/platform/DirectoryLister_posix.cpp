@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,7 @@ namespace yoriyori {
 
 namespace {
 
-bool isDirectoryEntry(int dirFd, const dirent& entry)
+bool isDirectoryEntry(int dirFd, const dirent64& entry)
 {
     if (entry.d_type == DT_DIR) return true;
     if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;
@@ -20,35 +21,38 @@ bool isDirectoryEntry(int dirFd, const dirent& entry)
 
 ListingFailure failure(int error) { return {std::strerror(error), error == ENAMETOOLONG}; }
 
+// Closes the folder however the listing ends.
+struct OpenFolder {
+    int fd;
+    ~OpenFolder() { ::close(fd); }
+};
+
 } // namespace
 
 ListingResult NativeDirectoryLister::list(const std::string& directoryPath)
 {
-    DIR* dir = ::opendir(directoryPath.c_str());
-    if (!dir) return failure(errno);
-    const int fd = ::dirfd(dir);
+    // The entries are read straight from the system in large pieces, without the
+    // directory stream's own allocation and second status call: a walk lists every folder.
+    const OpenFolder folder {::open(directoryPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.fd < 0) return failure(errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::closedir(dir);
-        return failure(error);
-    }
+    if (::fstat(folder.fd, &st) != 0) return failure(errno);
 
     DirectoryListing listing;
     listing.identity = DirectoryIdentity {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-    int error = 0;
+    listing.entries.reserve(32);
+    alignas(dirent64) char buffer[32768];
     for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir);
-        if (!entry) {
-            error = errno;
-            break;
+        const ssize_t read = ::getdents64(folder.fd, buffer, sizeof buffer);
+        // A read that fails midway would give a part of the folder as if it were all of it.
+        if (read < 0) return failure(errno);
+        if (read == 0) break;
+        for (ssize_t at = 0; at < read;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            listing.entries.push_back({entry->d_name, isDirectoryEntry(folder.fd, *entry)});
+            at += entry->d_reclen;
         }
-        listing.entries.push_back({entry->d_name, isDirectoryEntry(fd, *entry)});
     }
-    ::closedir(dir);
-    // A read that fails midway would give a part of the folder as if it were all of it.
-    if (error != 0) return failure(error);
     return listing;
 }
 

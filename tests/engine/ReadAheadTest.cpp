@@ -306,9 +306,9 @@ public:
         log.push_back(titles ? "titles yes" : "titles no");
         return titles;
     }
-    void fileListed(const std::string& name) override
+    void fileListed(std::string_view name) override
     {
-        log.push_back("listed " + name);
+        log.push_back("listed " + std::string(name));
         RecordingHost::fileListed(name);
     }
     void titleUnreadable(const std::string& path, const std::string& reason) override

@@ -47,7 +47,7 @@ public:
         ++pageWritings;
         if (onPageWriting) onPageWriting();
     }
-    void fileListed(const std::string& name) override { fileNames.push_back(name); }
+    void fileListed(std::string_view name) override { fileNames.emplace_back(name); }
     void titleUnreadable(const std::string& path, const std::string&) override { unreadableTitles.push_back(path); }
     void pageSaved(const std::string& path) override { savedPages.push_back(path); }
     void pageNotSaved(const std::string& path, const std::string&) override { unsavedPages.push_back(path); }

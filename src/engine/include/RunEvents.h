@@ -4,6 +4,7 @@
 #include "WalkCounts.h"
 
 #include <string>
+#include <string_view>
 
 namespace yoriyori {
 
@@ -23,7 +24,7 @@ public:
     virtual void pageWritingBegins();
     // A file got its link in the page; the name is in code-page bytes, as the page
     // shows it (decoded when it is not text of the code page).
-    virtual void fileListed(const std::string& name);
+    virtual void fileListed(std::string_view name);
     // A file's title could not be read: its link carries "なし". The reason is the
     // system's, for logs and the command line; the window shows its own message.
     virtual void titleUnreadable(const std::string& path, const std::string& reason);
