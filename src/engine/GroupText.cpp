@@ -46,7 +46,8 @@ GroupText::GroupText(const EngineEnvironment& environment, const std::string& di
         page_text::appendHref(text_, cp, style, path);
         text_ += "\">";
         link.headEnd = text_.size();
-        const std::string shown = yoriyori::shownName(ansi::fileName(cp, path, delimiters), cp, environment.legacyCharset);
+        const std::string shown =
+            yoriyori::shownName(ansi::fileName(cp, path, delimiters), cp, environment.legacyCharset);
         page_text::appendEscaped(text_, cp, shown, style);
         text_ += "</a>";
         // One byte for another: where the head ends stays.

@@ -39,8 +39,8 @@ private:
     {
         const std::size_t mask = slots.size() - 1;
         // Inodes are often consecutive: multiplying spreads them over the table.
-        std::size_t i = static_cast<std::size_t>((identity.inode ^ identity.device * 0xFF51AFD7ED558CCDull) *
-                                                 0x9E3779B97F4A7C15ull >> 32) &
+        std::size_t i = static_cast<std::size_t>(
+                            (identity.inode ^ identity.device * 0xFF51AFD7ED558CCDull) * 0x9E3779B97F4A7C15ull >> 32) &
                         mask;
         for (; slots[i].used; i = (i + 1) & mask)
             if (slots[i].identity == identity) return false;

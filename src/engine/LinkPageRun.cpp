@@ -6,6 +6,7 @@
 #include "FileGroup.h"
 #include "GroupMarker.h"
 #include "LinkPageWriter.h"
+#include "SideTask.h"
 #include "TitleReader.h"
 
 #include <exception>
@@ -31,20 +32,29 @@ RunReport run(EngineHost& host, const EngineEnvironment& environment, const std:
         if (fileList) *fileList = fileListOf(groups);
         throw;
     }
-    if (fileList) {
-        *fileList = fileListOf(groups);
-        fileList->Add(std::string(kGroupMarker));
-    }
     report.unlistedFolders = collector.unlisted();
     report.foldersWalked = walked.folders;
     report.groups = walked.groups;
+
+    // The window's lists are made beside the page and its save, and the groups freed
+    // there, on the run's thread only when it has no workers.
+    const bool beside = environment.readAheadWorkers > 0;
+    SideTask listing(beside, [&] {
+        if (!fileList) return;
+        *fileList = fileListOf(groups);
+        fileList->Add(std::string(kGroupMarker));
+    });
 
     host.pageWritingBegins();
     TitleReader titles(host, environment);
     PageBuffer page;
     report.links = LinkPageWriter(host, environment, titles).render(groups, page);
     report.unreadableTitles = titles.unreadable();
-    if (keep) keep(page);
+    listing.wait();
+    SideTask keeping(beside, [&keep, &page, done = std::move(groups)]() mutable {
+        if (keep) keep(page);
+        done = {};
+    });
 
     // The name is read only now: a change made during the walk applies to this page.
     report.pagePath = outDir + host.outputName();
@@ -53,6 +63,7 @@ RunReport run(EngineHost& host, const EngineEnvironment& environment, const std:
     } catch (const std::exception& e) {
         report.saveFailure = e.what();
     }
+    keeping.wait();
     if (report.saved())
         host.pageSaved(report.pagePath);
     else
