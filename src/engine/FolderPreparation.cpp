@@ -3,7 +3,7 @@
 #include "TStringList.h"
 
 #include <algorithm>
-#include <system_error>
+#include <chrono>
 
 namespace yoriyori {
 
@@ -29,13 +29,7 @@ KindSelection kindsOf(unsigned bits)
 FolderPreparation::FolderPreparation(const EngineEnvironment& environment, unsigned workers)
     : environment_(environment), workerCount_(workers)
 {
-    for (unsigned i = 0; i < workers; ++i) {
-        try {
-            workers_.emplace_back([this] { serve(); });
-        } catch (const std::system_error&) {
-            break; // the workers already running, or the walk itself, do the work
-        }
-    }
+    crew_.start(workers);
 }
 
 FolderPreparation::~FolderPreparation()
@@ -49,7 +43,7 @@ FolderPreparation::~FolderPreparation()
         stopping_ = true;
     }
     work_.notify_all();
-    for (std::thread& worker : workers_) worker.join();
+    crew_.join();
 }
 
 void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
@@ -98,7 +92,7 @@ void FolderPreparation::passes(FolderNode& node)
 
 void FolderPreparation::retire(FolderNode& node)
 {
-    if (workers_.empty()) {
+    if (crew_.size() == 0) {
         node.subfolders.clear();
         return;
     }
@@ -131,7 +125,10 @@ void FolderPreparation::drop(FolderNode& node)
 void FolderPreparation::prepare(FolderNode& node, const KindSelection& kinds)
 {
     try {
+        const auto listingStarts = std::chrono::steady_clock::now();
         node.listing.emplace(environment_.lister->list(node.path));
+        if (node.preparedAhead)
+            crew_.called(std::chrono::steady_clock::now() - listingStarts, idle_.load(std::memory_order_relaxed) > 0);
         const ListingResult& listing = *node.listing;
         if (!listing) return;
         node.kinds.reserve(listing->entries.size());
@@ -241,9 +238,11 @@ void FolderPreparation::serve()
         Nodes freed; // off the lock, at the end of the round
         {
             std::unique_lock lock(mutex_);
+            ++idle_;
             work_.wait(lock, [this] {
                 return stopping_ || !retired_.empty() || hasRoomFor(walkStack_) || hasRoomFor(stack_);
             });
+            --idle_;
             if (!retired_.empty()) {
                 freed = std::move(retired_.back());
                 retired_.pop_back();

@@ -3,12 +3,12 @@
 #include "EngineEnvironment.h"
 #include "FolderNode.h"
 #include "IdentitySet.h"
+#include "WorkerCrew.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace yoriyori {
@@ -24,7 +24,8 @@ namespace yoriyori {
 // nodes prepared ahead and not yet taken are at most kMostAhead, and one more for each
 // worker for the subfolders of the folder the walk is in. The nodes the walk is done
 // with are freed on the workers, which made most of them, so that the walk never waits
-// for another thread's heap. With no workers the walk prepares and frees every node
+// for another thread's heap. While the listings wait long, as on a network share, more
+// workers join (WorkerCrew). With no workers the walk prepares and frees every node
 // itself. Destruction stops the workers and joins them, also when the walk is left by an
 // exception.
 class FolderPreparation {
@@ -89,7 +90,8 @@ private:
     // atomic's own wait: mingw-w64's can miss its wake-up.)
     std::mutex readyMutex_;
     std::condition_variable ready_;
-    std::vector<std::thread> workers_;
+    std::atomic<int> idle_ {0}; // workers waiting for work
+    WorkerCrew crew_ {[this] { serve(); }};
 };
 
 } // namespace yoriyori

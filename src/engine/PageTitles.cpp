@@ -3,7 +3,7 @@
 #include "TitleEligibility.h"
 
 #include <algorithm>
-#include <system_error>
+#include <chrono>
 
 namespace yoriyori {
 
@@ -19,7 +19,7 @@ PageTitles::~PageTitles()
         stopping_ = true;
     }
     work_.notify_all();
-    for (std::thread& worker : workers_) worker.join();
+    crew_.join();
 }
 
 FileTitle PageTitles::title(std::size_t group, std::size_t file, const std::string& path)
@@ -33,7 +33,7 @@ FileTitle PageTitles::title(std::size_t group, std::size_t file, const std::stri
         groups_[group].owner = Writer;
         writerAt_ = group;
         next_ = group + 1;
-        start();
+        crew_.start(environment_.readAheadWorkers);
     }
     reach(group);
     Group& found = groups_[group];
@@ -46,17 +46,6 @@ FileTitle PageTitles::title(std::size_t group, std::size_t file, const std::stri
     }
     if (found.error) std::rethrow_exception(found.error);
     return std::move(found.titles[file]);
-}
-
-void PageTitles::start()
-{
-    for (unsigned i = 0; i < environment_.readAheadWorkers; ++i) {
-        try {
-            workers_.emplace_back([this] { serve(); });
-        } catch (const std::system_error&) {
-            break; // the workers already running, or the writer itself, find the titles
-        }
-    }
 }
 
 void PageTitles::reach(std::size_t group)
@@ -104,7 +93,7 @@ void PageTitles::serve()
             // A run of groups at once, as far as the room ahead goes, and small enough
             // that the workers share the groups the writer needs next when each read
             // waits long.
-            const std::size_t most = std::max<std::size_t>(1, kTitlesAhead / 4 / environment_.readAheadWorkers);
+            const std::size_t most = std::max<std::size_t>(1, kTitlesAhead / 4 / std::max(1u, crew_.size()));
             while (next < files_.size() && files < most &&
                    (next == writerAt + 1 || filesAhead(next + 1, writerAt) <= kTitlesAhead)) {
                 int owner = Nobody;
@@ -140,8 +129,10 @@ void PageTitles::find(std::size_t group)
         found.titles.resize(files.names.size());
         for (std::size_t i = 0; i < files.names.size() && !stopping_.load(std::memory_order_relaxed); ++i) {
             const std::string path = files.directory + files.names[i];
-            if (isEligibleForTitle(cp, environment_.pathStyle, path))
-                found.titles[i] = TitleReader::titleOfFile(environment_.readFile, path, cp);
+            if (!isEligibleForTitle(cp, environment_.pathStyle, path)) continue;
+            const auto readStarts = std::chrono::steady_clock::now();
+            found.titles[i] = TitleReader::titleOfFile(environment_.readFile, path, cp);
+            crew_.called(std::chrono::steady_clock::now() - readStarts, idle_.load() > 0);
         }
     } catch (...) {
         found.error = std::current_exception();

@@ -3,6 +3,7 @@
 #include "EngineEnvironment.h"
 #include "FileGroup.h"
 #include "TitleReader.h"
+#include "WorkerCrew.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -10,7 +11,6 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace yoriyori {
@@ -22,7 +22,8 @@ namespace yoriyori {
 // group they had not reached. A group no worker has begun is the writer's own: it finds
 // each title itself as it asks, exactly as a run without workers does. A title found
 // for a file the writer then passes by is dropped; a file that could not be read is
-// only told by the writer, when it takes its title. Destruction stops and joins the
+// only told by the writer, when it takes its title. While the reads wait long, as on a
+// network share, more workers join (WorkerCrew). Destruction stops and joins the
 // workers, also when the page is left by an exception.
 class PageTitles {
 public:
@@ -51,7 +52,6 @@ private:
         std::exception_ptr error;
     };
 
-    void start();
     // The writer goes on to group: what the workers hold behind it is let go.
     void reach(std::size_t group);
     void serve();
@@ -77,7 +77,7 @@ private:
     // Where the writer sleeps while a worker finds the titles of the group it waits for.
     std::mutex readyMutex_;
     std::condition_variable ready_;
-    std::vector<std::thread> workers_;
+    WorkerCrew crew_ {[this] { serve(); }};
 };
 
 } // namespace yoriyori

@@ -1,6 +1,7 @@
 #include "FakeDirectoryLister.h"
 #include "FileAccess.h"
 #include "FolderPreparation.h"
+#include "LatencyGauge.h"
 #include "Lines.h"
 #include "LinkPageRun.h"
 #include "PageTitles.h"
@@ -672,4 +673,61 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
     EXPECT_LE(readAtStall, 1 + static_cast<int>(PageTitles::kTitlesAhead));
     EXPECT_GT(readAtStall, static_cast<int>(PageTitles::kTitlesAhead) / 2);
     EXPECT_EQ(reads, 1 + folders);
+}
+
+TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
+{
+    // Every listing and every read waits a millisecond, as on a network share: more
+    // workers start than the run began with, up to their bound, and every file is on the
+    // page with its title.
+    struct ThreadsSeen {
+        std::mutex mutex;
+        std::set<std::thread::id> ids;
+        void add()
+        {
+            const std::lock_guard lock(mutex);
+            ids.insert(std::this_thread::get_id());
+        }
+        std::size_t count()
+        {
+            const std::lock_guard lock(mutex);
+            return ids.size();
+        }
+    };
+    struct RecordingLister : DirectoryLister {
+        std::shared_ptr<SlowLister> inner;
+        ThreadsSeen seen;
+        ListingResult list(const std::string& path) override
+        {
+            seen.add();
+            return inner->list(path);
+        }
+    };
+    constexpr int kFolders = 600;
+    auto lister = std::make_shared<RecordingLister>();
+    lister->inner = wideTree(kFolders);
+    lister->inner->delay = std::chrono::milliseconds(1);
+    ThreadsSeen readers;
+    EngineEnvironment env = environmentOf(lister, [&readers](const std::string&, const EnoughRead&) {
+        readers.add();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::string("<title>t</title>");
+    });
+    env.readAheadWorkers = 2;
+    test::RecordingHost host;
+    host.kinds.html = true;
+    host.titles = true;
+    const test::TempTree out;
+    TStringList fileList;
+    TStringList page;
+    runLinkPage(host, env, "/w/", out.root(), fileList, page);
+    // The workers the run began with and its own thread, and more.
+    EXPECT_GT(lister->seen.count(), 3u);
+    EXPECT_LE(lister->seen.count(), LatencyGauge::kMostWorkers + 1);
+    EXPECT_GT(readers.count(), 3u);
+    EXPECT_LE(readers.count(), LatencyGauge::kMostWorkers + 1);
+    const std::vector<std::string> lines = linesOf(page);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find(">t / p.htm</a>") != std::string::npos; }),
+              kFolders);
 }

@@ -69,3 +69,22 @@ TEST(NativeDirectoryLister, ReportsAFolderThatCannotBeListed)
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+TEST(NativeDirectoryLister, AFolderTooLargeForOneReadIsListedWhole)
+{
+    // Long names, so that the entries fill many reads from the system.
+    test::TempTree tree;
+    std::vector<std::pair<std::string, bool>> expected {{".", true}, {"..", true}};
+    for (int i = 0; i < 1500; ++i) {
+        const std::string name = std::to_string(i) + std::string(120, 'n') + (i % 10 == 0 ? "" : ".htm");
+        if (i % 10 == 0)
+            tree.folder(name);
+        else
+            tree.file(name);
+        expected.emplace_back(name, i % 10 == 0);
+    }
+    std::sort(expected.begin(), expected.end());
+    const ListingResult listing = NativeDirectoryLister().list(tree.root());
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(test::sortedEntries(*listing), expected);
+}
