@@ -34,8 +34,8 @@ struct EngineEnvironment {
     // Reads a file for its title, as far as enough asks; refuses anything but a
     // regular file. Called from several threads at once when the run reads ahead.
     ReadFile readFile;
-    // The threads a run may read listings and find titles ahead on; with none, the
-    // run reads everything itself.
+    // The threads a run reads listings and finds titles ahead on, to begin with: more
+    // join while those calls wait long. With none, the run reads everything itself.
     unsigned readAheadWorkers = readAheadWorkersForThisMachine();
     // The charset that names which are not UTF-8 are read in first when the page is
     // UTF-8: the one of the user's locale (Shift_JIS in a Japanese one); without one,
