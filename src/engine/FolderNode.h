@@ -33,6 +33,7 @@ struct FolderNode {
     std::atomic<int> state {Pending};
     std::atomic<bool> awaited {false}; // the walk waits for it: its preparer wakes the walk
     bool preparedAhead = false;        // by a worker, so counted among the nodes held ahead
+    bool preparedByWalk = false;       // on the walk's thread, so its memory is the walk's to free
 
     std::optional<ListingResult> listing;
     std::vector<std::optional<FileKind>> kinds; // one per entry of the listing

@@ -51,6 +51,7 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
     wanted_.store(bitsOf(kinds), std::memory_order_relaxed);
     int state = FolderNode::Pending;
     if (node.state.compare_exchange_strong(state, FolderNode::Preparing, std::memory_order_acquire)) {
+        node.preparedByWalk = true;
         prepare(node, kinds);
         node.state.store(FolderNode::Ready, std::memory_order_release);
         if (node.followed) offer(node.subfolders, true);
@@ -69,8 +70,8 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
                     ready_.wait(lock, [&node] { return node.state.load() == FolderNode::Ready; });
                     break;
                 }
+                other->preparedByWalk = true;
                 prepareAhead(*other);
-                retiring_.push_back(std::move(other));
             }
         }
         if (node.preparedAhead) release();
@@ -96,8 +97,9 @@ void FolderPreparation::retire(FolderNode& node)
         node.subfolders.clear();
         return;
     }
-    retiring_.insert(retiring_.end(), std::make_move_iterator(node.subfolders.begin()),
-                     std::make_move_iterator(node.subfolders.end()));
+    // What a worker prepared goes back to the workers; what the walk prepared it frees.
+    for (std::shared_ptr<FolderNode>& subfolder : node.subfolders)
+        if (!subfolder->preparedByWalk) retiring_.push_back(std::move(subfolder));
     node.subfolders.clear();
     if (retiring_.size() < kRetiredAtOnce) return;
     {
@@ -159,7 +161,9 @@ void FolderPreparation::makeSubfolders(FolderNode& node)
 {
     node.followed = true;
     const char separator = separatorOf(environment_.pathStyle);
-    for (const DirectoryEntry& entry : (*node.listing)->entries)
+    const std::vector<DirectoryEntry>& entries = (*node.listing)->entries;
+    node.subfolders.reserve(static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), isSubfolder)));
+    for (const DirectoryEntry& entry : entries)
         if (isSubfolder(entry))
             node.subfolders.push_back(std::make_shared<FolderNode>(node.path + entry.name + separator));
 }

@@ -23,8 +23,8 @@ namespace yoriyori {
 // by another path than the one followed, it makes that path's subfolders itself. The
 // nodes prepared ahead and not yet taken are at most kMostAhead, and one more for each
 // worker for the subfolders of the folder the walk is in. The nodes the walk is done
-// with are freed on the workers, which made most of them, so that the walk never waits
-// for another thread's heap. While the listings wait long, as on a network share, more
+// with are freed where they were prepared, those of the workers on the workers, so that
+// the walk never waits for another thread's heap. While the listings wait long, as on a network share, more
 // workers join (WorkerCrew). With no workers the walk prepares and frees every node
 // itself. Destruction stops the workers and joins them, also when the walk is left by an
 // exception.

@@ -32,31 +32,38 @@ std::string directoryLineOf(const EngineEnvironment& environment, const std::str
 GroupText::GroupText(const EngineEnvironment& environment, const std::string& directory,
                      const std::vector<std::string>& names)
 {
+    if (names.empty()) return;
     const CodePage& cp = environment.codePage;
     const PathStyle style = environment.pathStyle;
-    const std::string_view delimiters = nameDelimitersOf(style);
+    directoryLine_ = directoryLineOf(environment, directory + names.front());
+    // The folder ends in its separator, a whole character, so its part of every link is
+    // escaped once.
+    std::string linkStart = "<li><a href=\"";
+    page_text::appendHref(linkStart, cp, style, directory);
+    if (style == PathStyle::Windows) page_text::slashesFromBackslashes(cp, linkStart, 0);
     links_.reserve(names.size());
-    std::string path;
+    // Each link holds its name three times (link, text, shown), mostly unescaped.
+    std::size_t bytes = 0;
+    for (const std::string& name : names) bytes += linkStart.size() + 3 * name.size() + 8;
+    text_.reserve(bytes);
     for (const std::string& name : names) {
-        path.assign(directory).append(name);
-        if (links_.empty()) directoryLine_ = directoryLineOf(environment, path);
         Link link {};
-        const std::size_t start = text_.size();
-        text_ += "<li><a href=\"";
-        page_text::appendHref(text_, cp, style, path);
+        text_ += linkStart;
+        const std::size_t nameStart = text_.size();
+        page_text::appendHrefPart(text_, cp, style, name);
         text_ += "\">";
         link.headEnd = text_.size();
         const std::string shown =
-            yoriyori::shownName(ansi::fileName(cp, path, delimiters), cp, environment.legacyCharset);
+            yoriyori::shownName(ansi::fileName(cp, name, nameDelimitersOf(style)), cp, environment.legacyCharset);
         page_text::appendEscaped(text_, cp, shown, style);
         text_ += "</a>";
         // One byte for another: where the head ends stays.
-        if (style == PathStyle::Windows) page_text::slashesFromBackslashes(cp, text_, start);
+        if (style == PathStyle::Windows) page_text::slashesFromBackslashes(cp, text_, nameStart);
         link.tailEnd = text_.size();
         text_ += shown;
         link.shownEnd = text_.size();
         shownBytes_ += shown.size();
-        link.mayHaveTitle = isEligibleForTitle(cp, style, path);
+        link.mayHaveTitle = isEligibleForTitle(cp, style, name);
         links_.push_back(link);
     }
 }

@@ -160,13 +160,16 @@ void appendEscapedTitle(std::string& out, const CodePage& cp, std::string_view t
 
 void appendHref(std::string& out, const CodePage& cp, PathStyle style, std::string_view path)
 {
-    if (style == PathStyle::Windows) {
-        out += "file:///";
-        appendReplacing(out, cp, path, kWindowsHrefActions);
-    } else {
-        out += "file://";
-        appendReplacing(out, cp, path, cp.kind() == CodePage::Kind::Utf8 ? kPosixUtf8HrefActions : kPosixHrefActions);
-    }
+    out += style == PathStyle::Windows ? "file:///" : "file://";
+    appendHrefPart(out, cp, style, path);
+}
+
+void appendHrefPart(std::string& out, const CodePage& cp, PathStyle style, std::string_view part)
+{
+    if (style == PathStyle::Windows)
+        appendReplacing(out, cp, part, kWindowsHrefActions);
+    else
+        appendReplacing(out, cp, part, cp.kind() == CodePage::Kind::Utf8 ? kPosixUtf8HrefActions : kPosixHrefActions);
 }
 
 void slashesFromBackslashes(const CodePage& cp, std::string& text, std::size_t from)

@@ -34,6 +34,9 @@ void appendEscapedTitle(std::string& out, const CodePage& cp, std::string_view t
 // reading its percent-encoded bytes as UTF-8. The result is escaped for use inside a
 // double-quoted attribute.
 void appendHref(std::string& out, const CodePage& cp, PathStyle style, std::string_view path);
+// The rest of a link address that appendHref began with a path's first part (a folder
+// with its separator, say): the next whole characters of the path, escaped alike.
+void appendHrefPart(std::string& out, const CodePage& cp, PathStyle style, std::string_view part);
 
 // On Windows every backslash of a link line, in the path, the title and the name
 // alike, becomes a slash (POSIX paths already use slashes): those of text from from on,

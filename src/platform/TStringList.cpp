@@ -12,6 +12,7 @@ void TStringList::Sort(const WordSortCollator& collator)
     if (lines_.size() < 2) return;
     // One key per line, all in one buffer, then the lines ordered by their keys.
     std::string keys;
+    keys.reserve(64 * lines_.size());
     std::vector<std::size_t> keyStart;
     keyStart.reserve(lines_.size() + 1);
     for (const auto& line : lines_) {
