@@ -65,16 +65,16 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
                     const std::lock_guard lock(mutex_);
                     other = nextToPrepare(retiring_);
                 }
-                if (!other) {
-                    std::unique_lock lock(readyMutex_);
-                    ready_.wait(lock, [&node] { return node.state.load() == FolderNode::Ready; });
-                    break;
-                }
+                if (!other) break;
                 other->preparedByWalk = true;
                 prepareAhead(*other);
             }
+            std::unique_lock lock(readyMutex_);
+            ready_.wait(lock, [&node] { return node.state.load() == FolderNode::Ready; });
         }
         if (node.preparedAhead) release();
+        // The walk goes on below it next: its subfolders first for the workers too.
+        if (node.followed) offer(node.subfolders, true);
     }
     if (node.error) std::rethrow_exception(node.error);
 }

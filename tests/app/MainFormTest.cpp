@@ -351,8 +351,8 @@ struct SlowTitlesWindow : Started {
     SlowTitlesWindow(int pages, std::chrono::milliseconds pause, const std::function<void()>& beforePause,
                      const std::function<void()>& afterPause)
         : Started(
-              [pages](test::TempTree& tree) {
-                  for (int i = 0; i < pages; ++i) tree.file("site/p" + std::to_string(i) + ".htm", "<title>t</title>");
+              [pages](test::TempTree& files) {
+                  for (int i = 0; i < pages; ++i) files.file("site/p" + std::to_string(i) + ".htm", "<title>t</title>");
               },
               [=](EngineEnvironment& env) {
                   env.readAheadWorkers = 0;
