@@ -39,6 +39,8 @@ void FileCollector::walk(FolderNode& node, FolderPreparation& preparation, std::
         unlisted_.push_back({node.path, listing.failure()});
         host_.folderUnlisted(node.path, listing.failure());
     } else {
+        // The subfolders first, as they are made from the path the group then takes.
+        preparation.walks(node);
         const bool prepared = node.preparedFor == kinds;
         std::vector<std::string> matches = prepared ? std::move(node.matches) : matchesOf(node, kinds);
         // The window breathes after every matching file, as if it had found them one by one.
@@ -47,12 +49,12 @@ void FileCollector::walk(FolderNode& node, FolderPreparation& preparation, std::
             ++counts_.groups;
             counts_.files += matches.size();
             // Made for other kinds, the group's text is the writer's to make.
-            groups.emplace_back(node.path, std::move(matches), prepared ? std::move(node.text) : GroupText());
+            groups.emplace_back(std::move(node.path), std::move(matches),
+                                prepared ? std::move(node.text) : GroupText());
         }
         ++counts_.folders;
         host_.folderWalked(counts_);
 
-        preparation.walks(node);
         auto subfolder = node.subfolders.begin();
         for (const DirectoryEntry& entry : listing->entries) {
             if (isSubfolder(entry)) walk(**subfolder++, preparation, groups);

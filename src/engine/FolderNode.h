@@ -29,7 +29,7 @@ struct FolderNode {
 
     explicit FolderNode(std::string folderPath) : path(std::move(folderPath)) {}
 
-    const std::string path; // ends in the path style's separator
+    std::string path; // ends in the path style's separator; the walk hands it on to the folder's group
     std::atomic<int> state {Pending};
     std::atomic<bool> awaited {false}; // the walk waits for it: its preparer wakes the walk
     bool preparedAhead = false;        // by a worker, so counted among the nodes held ahead

@@ -40,7 +40,7 @@ ListingResult NativeDirectoryLister::list(const std::string& directoryPath)
 
     DirectoryListing listing;
     listing.identity = DirectoryIdentity {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-    listing.entries.reserve(32);
+    listing.entries.reserve(16);
     alignas(dirent64) char buffer[32768];
     for (;;) {
         const ssize_t read = ::getdents64(folder.fd, buffer, sizeof buffer);
