@@ -1,5 +1,7 @@
 #include "DispatchPacing.h"
 
+#include "CoarseClock.h"
+
 #include <algorithm>
 
 namespace yoriyori {
@@ -12,10 +14,11 @@ constexpr qint64 kPausePerDispatch = 9;
 
 } // namespace
 
+bool DispatchPacing::due() const { return dueAtNs_ == 0 || coarseClockNs() >= dueAtNs_; }
+
 void DispatchPacing::dispatched(qint64 tookNs)
 {
-    pauseNs_ = std::clamp(kPausePerDispatch * tookNs, kShortestPauseNs, kLongestPauseNs);
-    sinceDispatch_.start();
+    dueAtNs_ = coarseClockNs() + std::clamp(kPausePerDispatch * tookNs, kShortestPauseNs, kLongestPauseNs);
 }
 
 } // namespace yoriyori

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QtGlobal>
 
 namespace yoriyori {
 
@@ -9,18 +9,18 @@ namespace yoriyori {
 // so that a walk over a million entries does not spend its time asking an empty queue,
 // and later when dispatching took long (laying out a list of many names), so that the
 // window's answers take about a tenth of the run at most, and 100 ms after it at the
-// latest. A person cannot tell.
+// latest. A person cannot tell. The time comes from the coarse clock, as reading the
+// precise one at each of a run's million pumps took a twentieth of the window's run.
 class DispatchPacing {
 public:
     // A run starts: its first dispatch is due at once.
-    void restart() { sinceDispatch_.invalidate(); }
-    bool due() const { return !sinceDispatch_.isValid() || sinceDispatch_.nsecsElapsed() >= pauseNs_; }
+    void restart() { dueAtNs_ = 0; }
+    bool due() const;
     // A dispatch has just ended, having taken tookNs.
     void dispatched(qint64 tookNs);
 
 private:
-    QElapsedTimer sinceDispatch_;
-    qint64 pauseNs_ = 0;
+    qint64 dueAtNs_ = 0; // on the coarse clock
 };
 
 } // namespace yoriyori
