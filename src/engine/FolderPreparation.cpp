@@ -26,8 +26,7 @@ KindSelection kindsOf(unsigned bits)
 
 } // namespace
 
-FolderPreparation::FolderPreparation(const EngineEnvironment& environment, unsigned workers)
-    : environment_(environment), workerCount_(workers)
+FolderPreparation::FolderPreparation(const EngineEnvironment& environment, unsigned workers) : environment_(environment)
 {
     crew_.start(workers);
 }
@@ -39,7 +38,6 @@ FolderPreparation::~FolderPreparation()
         // What is left is freed on the workers too, before they stop.
         retired_.push_back(std::move(retiring_));
         retired_.push_back(std::move(stack_));
-        retired_.push_back(std::move(walkStack_));
         stopping_ = true;
     }
     work_.notify_all();
@@ -54,7 +52,7 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
         node.preparedByWalk = true;
         prepare(node, kinds);
         node.state.store(FolderNode::Ready, std::memory_order_release);
-        if (node.followed) offer(node.subfolders, true);
+        if (node.followed) offer(node.subfolders);
     } else {
         if (state != FolderNode::Ready) {
             node.awaited.store(true);
@@ -73,8 +71,6 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
             ready_.wait(lock, [&node] { return node.state.load() == FolderNode::Ready; });
         }
         if (node.preparedAhead) release();
-        // The walk goes on below it next: its subfolders first for the workers too.
-        if (node.followed) offer(node.subfolders, true);
     }
     if (node.error) std::rethrow_exception(node.error);
 }
@@ -83,7 +79,7 @@ void FolderPreparation::walks(FolderNode& node)
 {
     if (node.followed) return;
     makeSubfolders(node);
-    offer(node.subfolders, true);
+    offer(node.subfolders);
 }
 
 void FolderPreparation::passes(FolderNode& node)
@@ -168,43 +164,39 @@ void FolderPreparation::makeSubfolders(FolderNode& node)
             node.subfolders.push_back(std::make_shared<FolderNode>(node.path + entry.name + separator));
 }
 
-void FolderPreparation::offer(const std::vector<std::shared_ptr<FolderNode>>& nodes, bool byTheWalk)
+void FolderPreparation::offer(const Nodes& nodes)
 {
-    if (workerCount_ == 0 || nodes.empty()) return;
+    if (crew_.size() == 0 || nodes.empty()) return;
     {
         const std::lock_guard lock(mutex_);
         // The first subfolder on top, as the walk goes into it first.
-        std::vector<std::shared_ptr<FolderNode>>& stack = byTheWalk ? walkStack_ : stack_;
-        stack.insert(stack.end(), nodes.rbegin(), nodes.rend());
+        stack_.insert(stack_.end(), nodes.rbegin(), nodes.rend());
     }
     work_.notify_all();
 }
 
 void FolderPreparation::release()
 {
-    // The workers stopped for room start again once half of it is free, and for the
-    // walk's own folders as soon as there is room for one.
+    // The workers stopped for room start again once half of it is free.
     const std::size_t held = held_.fetch_sub(1, std::memory_order_relaxed);
-    if (held != kMostAhead / 2 + 1 && held != kMostAhead + workerCount_) return;
+    if (held != kMostAhead / 2 + 1) return;
     {
         const std::lock_guard lock(mutex_);
     }
     work_.notify_all();
 }
 
-bool FolderPreparation::hasRoomFor(const Nodes& stack) const
+bool FolderPreparation::hasRoom() const
 {
-    const std::size_t most = &stack == &walkStack_ ? kMostAhead + workerCount_ : kMostAhead;
-    return !stack.empty() && held_.load(std::memory_order_relaxed) < most;
+    return !stack_.empty() && held_.load(std::memory_order_relaxed) < kMostAhead;
 }
 
 std::shared_ptr<FolderNode> FolderPreparation::nextToPrepare(Nodes& passedBy)
 {
     for (;;) {
-        Nodes* stack = hasRoomFor(walkStack_) ? &walkStack_ : hasRoomFor(stack_) ? &stack_ : nullptr;
-        if (!stack) return nullptr;
-        std::shared_ptr<FolderNode> node = std::move(stack->back());
-        stack->pop_back();
+        if (!hasRoom()) return nullptr;
+        std::shared_ptr<FolderNode> node = std::move(stack_.back());
+        stack_.pop_back();
         int state = FolderNode::Pending;
         if (node->state.compare_exchange_strong(state, FolderNode::Preparing, std::memory_order_acquire)) {
             held_.fetch_add(1, std::memory_order_relaxed);
@@ -219,7 +211,7 @@ void FolderPreparation::prepareAhead(FolderNode& node)
     node.preparedAhead = true;
     prepare(node, kindsOf(wanted_.load(std::memory_order_relaxed)));
     // Before the node is ready: once it is, it is the walk's.
-    if (node.followed) offer(node.subfolders, false);
+    if (node.followed) offer(node.subfolders);
     int state = FolderNode::Preparing;
     if (node.state.compare_exchange_strong(state, FolderNode::Ready)) {
         if (node.awaited.load()) {
@@ -243,9 +235,7 @@ void FolderPreparation::serve()
         {
             std::unique_lock lock(mutex_);
             ++idle_;
-            work_.wait(lock, [this] {
-                return stopping_ || !retired_.empty() || hasRoomFor(walkStack_) || hasRoomFor(stack_);
-            });
+            work_.wait(lock, [this] { return stopping_ || !retired_.empty() || hasRoom(); });
             --idle_;
             if (!retired_.empty()) {
                 freed = std::move(retired_.back());

@@ -13,21 +13,20 @@
 
 namespace yoriyori {
 
-// The folders of one walk, prepared ahead of it on a few workers, which share a stack
-// of the folders not yet begun: the newest first, so that they go depth-first as the
-// walk does. The walk takes the nodes in its own pre-order; a node that no worker has
-// begun it prepares itself, and while a worker prepares the one it needs, it prepares
-// another from the stack meanwhile, so that on two cores both are at work. A folder's
-// subfolders are made once per run, by the first path that reaches the folder, so links
-// that lead to a folder again are listed but not followed; when the walk walks a folder
-// by another path than the one followed, it makes that path's subfolders itself. The
-// nodes prepared ahead and not yet taken are at most kMostAhead, and one more for each
-// worker for the subfolders of the folder the walk is in. The nodes the walk is done
-// with are freed where they were prepared, those of the workers on the workers, so that
-// the walk never waits for another thread's heap. While the listings wait long, as on a network share, more
-// workers join (WorkerCrew). With no workers the walk prepares and frees every node
-// itself. Destruction stops the workers and joins them, also when the walk is left by an
-// exception.
+// The folders of one walk, prepared ahead of it on a few workers, which share one stack
+// of the folders not yet begun: the newest first, and a folder's first subfolder on top,
+// so that together they go ahead of the walk in its own order, depth-first. The walk
+// takes the nodes in pre-order; a node that no worker has begun it prepares itself, and
+// while a worker prepares the one it needs, it prepares another from the stack
+// meanwhile. A folder's subfolders are made once per run, by the first path that
+// reaches the folder, so links that lead to a folder again are listed but not followed;
+// when the walk walks a folder by another path than the one followed, it makes that
+// path's subfolders itself. The nodes prepared ahead and not yet taken are at most
+// kMostAhead. The nodes the walk is done with are freed where they were prepared, those
+// of the workers on the workers, so that the walk never waits for another thread's heap.
+// While the listings wait long, as on a network share, more workers join (WorkerCrew).
+// With no workers the walk prepares and frees every node itself. Destruction stops the
+// workers and joins them, also when the walk is left by an exception.
 class FolderPreparation {
 public:
     FolderPreparation(const EngineEnvironment& environment, unsigned workers);
@@ -45,8 +44,9 @@ public:
     // The walk is done with the subfolders of node: they are freed.
     void retire(FolderNode& node);
 
-    // The workers' order strays from the walk's, so they need room to be ahead where the
-    // walk comes next: 64 Ki nodes of a few hundred bytes each.
+    // The workers' order strays from the walk's where several finish at once, so they
+    // need room to be ahead where the walk comes next: 64 Ki nodes of a few hundred bytes
+    // each.
     static constexpr std::size_t kMostAhead = 65536;
     // The walk hands the nodes it is done with to the workers this many at a time.
     static constexpr std::size_t kRetiredAtOnce = 256;
@@ -55,23 +55,22 @@ private:
     using Nodes = std::vector<std::shared_ptr<FolderNode>>;
 
     void serve();
-    // A node from the stacks, now being prepared ahead, if there is one and room for it;
+    // A node from the stack, now being prepared ahead, if there is one and room for it;
     // under mutex_. The nodes passed by on the way go to passedBy, to be freed off the lock.
     std::shared_ptr<FolderNode> nextToPrepare(Nodes& passedBy);
-    bool hasRoomFor(const Nodes& stack) const;
-    // Prepares a node taken from the stacks, on a worker or on the walk's thread.
+    // Whether the stack holds a node and the workers may hold one more ahead.
+    bool hasRoom() const;
+    // Prepares a node taken from the stack, on a worker or on the walk's thread.
     void prepareAhead(FolderNode& node);
     void prepare(FolderNode& node, const KindSelection& kinds);
     void makeSubfolders(FolderNode& node);
-    // Onto the workers' stack; the walk's own offers onto a stack that the workers serve
-    // first, also when they hold as many nodes ahead as they may, as the walk is there.
-    void offer(const Nodes& nodes, bool byTheWalk);
+    // Onto the stack, the first node on top.
+    void offer(const Nodes& nodes);
     // A node prepared ahead no longer held: the workers may go on when there is room.
     void release();
     void drop(FolderNode& node);
 
     const EngineEnvironment& environment_;
-    const std::size_t workerCount_;    // fixed before the first worker starts
     std::atomic<unsigned> wanted_ {0}; // the kinds the walk read last, as bits
 
     std::mutex followedMutex_;
@@ -80,7 +79,6 @@ private:
     std::mutex mutex_;
     std::condition_variable work_;
     Nodes stack_;
-    Nodes walkStack_;
     std::vector<Nodes> retired_; // batches of nodes the walk is done with, for the workers to free
     bool stopping_ = false;
     std::atomic<std::size_t> held_ {0}; // prepared ahead and not yet taken or dropped
