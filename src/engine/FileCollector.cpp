@@ -1,7 +1,6 @@
 #include "FileCollector.h"
 
 #include "FolderPreparation.h"
-#include "TStringList.h"
 
 namespace yoriyori {
 
@@ -42,7 +41,8 @@ void FileCollector::walk(FolderNode& node, FolderPreparation& preparation, std::
         // The subfolders first, as they are made from the path the group then takes.
         preparation.walks(node);
         const bool prepared = node.preparedFor == kinds;
-        std::vector<std::string> matches = prepared ? std::move(node.matches) : matchesOf(node, kinds);
+        std::vector<std::string> matches =
+            prepared ? std::move(node.matches) : sortedMatches(node, kinds, environment_.collator);
         // The window breathes after every matching file, as if it had found them one by one.
         for (std::size_t i = 0; i < matches.size(); ++i) host_.processMessages();
         if (!matches.empty()) {
@@ -63,16 +63,6 @@ void FileCollector::walk(FolderNode& node, FolderPreparation& preparation, std::
         preparation.retire(node);
     }
     host_.processMessages();
-}
-
-std::vector<std::string> FileCollector::matchesOf(const FolderNode& node, const KindSelection& kinds) const
-{
-    TStringList matches;
-    const std::vector<DirectoryEntry>& entries = (*node.listing)->entries;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (node.kinds[i] && kinds.contains(*node.kinds[i])) matches.Add(entries[i].name);
-    matches.Sort(environment_.collator);
-    return {std::make_move_iterator(matches.begin()), std::make_move_iterator(matches.end())};
 }
 
 } // namespace yoriyori

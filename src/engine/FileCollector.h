@@ -36,7 +36,6 @@ public:
 
 private:
     void walk(FolderNode& node, FolderPreparation& preparation, std::vector<FileGroup>& groups);
-    std::vector<std::string> matchesOf(const FolderNode& node, const KindSelection& kinds) const;
 
     EngineHost& host_;
     const EngineEnvironment& environment_;

@@ -3,6 +3,7 @@
 #include "DirectoryLister.h"
 #include "GroupText.h"
 #include "KindFilter.h"
+#include "WordSortCollator.h"
 
 #include <atomic>
 #include <exception>
@@ -44,5 +45,10 @@ struct FolderNode {
     std::vector<std::shared_ptr<FolderNode>> subfolders; // in listing order
     std::exception_ptr error;                            // what preparing it threw
 };
+
+// The names of the node's listing whose kinds (node.kinds) are among kinds, sorted by
+// the collation. The paths of a group share their folder, so this orders the paths.
+std::vector<std::string> sortedMatches(const FolderNode& node, const KindSelection& kinds,
+                                       const WordSortCollator& collator);
 
 } // namespace yoriyori

@@ -1,7 +1,5 @@
 #include "FolderPreparation.h"
 
-#include "TStringList.h"
-
 #include <algorithm>
 #include <chrono>
 
@@ -130,15 +128,9 @@ void FolderPreparation::prepare(FolderNode& node, const KindSelection& kinds)
         const ListingResult& listing = *node.listing;
         if (!listing) return;
         node.kinds.reserve(listing->entries.size());
-        TStringList matches;
-        for (const DirectoryEntry& entry : listing->entries) {
-            const std::optional<FileKind> kind = kindOfName(environment_.codePage, entry.name);
-            node.kinds.push_back(kind);
-            if (kind && kinds.contains(*kind)) matches.Add(entry.name);
-        }
-        // The paths of a group share their folder, so sorting the names orders the paths.
-        matches.Sort(environment_.collator);
-        node.matches.assign(std::make_move_iterator(matches.begin()), std::make_move_iterator(matches.end()));
+        for (const DirectoryEntry& entry : listing->entries)
+            node.kinds.push_back(kindOfName(environment_.codePage, entry.name));
+        node.matches = sortedMatches(node, kinds, environment_.collator);
         if (!node.matches.empty()) node.text = GroupText(environment_, node.path, node.matches);
         node.preparedFor = kinds;
         bool first = true;
