@@ -233,6 +233,11 @@ def main():
     parser.add_argument("--license", required=True, help="the tool's own LICENSE")
     parser.add_argument("--output", required=True, help="the folder to write the notices into")
     args = parser.parse_args()
+    if not args.qt_source:
+        fail(
+            "no Qt source given: configure with -DYORIYORI_QT_SOURCE=<the unpacked qt6-base source the Qt "
+            "was built from> (inside the folder that scripts/build-qt-windows.sh --source prints)"
+        )
     if not os.path.isfile(os.path.join(args.qt_source, "LICENSES", "LGPL-3.0-only.txt")):
         fail(f"{args.qt_source} is no qt6-base source folder (it has no LICENSES/LGPL-3.0-only.txt)")
 
