@@ -8,7 +8,7 @@
 #   JOBS  parallel build and test jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 googletest locales
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 googletest locales python3
 
 # Wine takes its code page from the Unix locale, which must exist for it.
 scripts/japanese-locale.sh
