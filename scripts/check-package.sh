@@ -123,6 +123,12 @@ if [ -n "$zip" ]; then
   unzip -l "$zip"
   [ -f "$zip.sha256" ] && cat "$zip.sha256"
   check "the Windows zip holds both programs" bash -c 'unzip -Z1 "$1" | grep -qx yoriyori-page.exe && unzip -Z1 "$1" | grep -qx yoriyori.exe' _ "$zip"
+  check "the Windows zip holds LICENSE, Qt's LGPL-3.0 and GPL-3.0 and THIRD-PARTY.txt" bash -c \
+    'files=$(unzip -Z1 "$1"); for f in LICENSE LICENSE.Qt.LGPL3.txt LICENSE.Qt.GPL3.txt THIRD-PARTY.txt; do grep -qx "$f" <<<"$files" || exit 1; done' _ "$zip"
+  third_party=$(unzip -p "$zip" THIRD-PARTY.txt 2>/dev/null)
+  for part in "Data Compression Library (zlib)" "PCRE2" "HarfBuzz" "LibPNG" "GCC RUNTIME LIBRARY EXCEPTION"; do
+    check "THIRD-PARTY.txt names $part" grep -qF "$part" <<<"$third_party"
+  done
 else
   echo "no Windows zip here (scripts/test-windows.sh makes it)"
 fi

@@ -2,12 +2,13 @@
 # Cross-builds the whole tool for 64-bit Windows with mingw-w64 against the project's static
 # Qt (built once and cached by build-qt-windows.sh), runs every test under Wine in the
 # Japanese locale (code page 932), the window's tests on a virtual display with Qt's Windows
-# platform plugin, and leaves the downloadable programs in build-windows/dist/ with a zip of
-# them and its SHA-256 sum. Everything it makes, the Wine prefix included, stays in build-windows/.
+# platform plugin, and leaves the downloadable programs with their licence notices in
+# build-windows/dist/ with a zip of them and its SHA-256 sum. Everything it makes, the Wine
+# prefix included, stays in build-windows/.
 #   JOBS  parallel build and test jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 googletest locales
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 googletest locales python3
 
 # Wine takes its code page from the Unix locale, which must exist for it.
 scripts/japanese-locale.sh
@@ -16,6 +17,9 @@ build="$PWD/build-windows"
 toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
 jobs="${JOBS:-$(nproc)}"
 qt="$(YORIYORI_QT_JOBS="$jobs" scripts/build-qt-windows.sh)"
+# The unpacked source that Qt was built from, in the folder with its Debian source package:
+# the zip's licence notices are made from it.
+qt_source=("$(scripts/build-qt-windows.sh --source)"/qt6-base-*/)
 
 # GoogleTest for Windows, from Debian's source, built once per build folder.
 gtest="$build/googletest"
@@ -32,7 +36,7 @@ fi
 cmake -S . -B "$build/tool" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr \
-  -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$gtest" -DYORIYORI_GUI=ON
+  -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$gtest" -DYORIYORI_GUI=ON -DYORIYORI_QT_SOURCE="${qt_source[0]%/}"
 cmake --build "$build/tool" -j"$jobs"
 cmake --build "$build/tool" --target dist
 rm -rf "$build/dist" "$build"/yoriyori-*.zip "$build"/yoriyori-*.zip.sha256
