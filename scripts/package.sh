@@ -6,9 +6,9 @@
 #   JOBS               parallel jobs of the build and of the tests (default: all cores)
 #   DEB_BUILD_OPTIONS  passed on, with parallel=$JOBS added (nocheck skips the tests)
 # Output: the build's messages go to standard error. Standard output holds only the paths
-# of what it made, one per line: the .dsc first, then each .deb (yoriyori_…, yoriyori-page_…),
-# then each -dbgsym .ddeb. build-package/ also holds the .orig.tar.gz, .debian.tar.xz,
-# .buildinfo and .changes.
+# of what it made, one per line: the .dsc first, then each .deb in name order
+# (yoriyori-dbgsym_…, yoriyori-page-dbgsym_…, yoriyori-page_…, yoriyori_…). build-package/
+# also holds the .orig.tar.gz, .debian.tar.xz, .buildinfo and .changes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh debhelper dpkg-dev fakeroot >&2
@@ -32,4 +32,3 @@ tar -xzf "$build/${source}_$upstream.orig.tar.gz" -C "$build"
 
 ls "$build"/*.dsc
 ls "$build"/*.deb
-ls "$build"/*.ddeb 2>/dev/null || true
