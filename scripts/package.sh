@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian source package and its binary packages in build-package/ from the
 # committed tree (uncommitted changes are left out): the upstream archive
-# yoriyori_<version>.orig.tar.gz is `git archive` of HEAD; unpacked there, it is built
-# with `dpkg-buildpackage -us -uc` (unsigned), whose dh_auto_test runs the tests.
+# yoriyori_<version>.orig.tar.gz is `git archive` of HEAD without debian/; unpacked there,
+# with debian/ added from HEAD, it is built with `dpkg-buildpackage -us -uc` (unsigned),
+# whose dh_auto_test runs the tests.
 #   JOBS               parallel jobs of the build and of the tests (default: all cores)
 #   DEB_BUILD_OPTIONS  passed on, with parallel=$JOBS added (nocheck skips the tests)
 # Output: the build's messages go to standard error. Standard output holds only the paths
@@ -25,8 +26,11 @@ if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
 fi
 rm -rf "$build"
 mkdir -p "$build"
-git archive --format=tar.gz --prefix="$source-$upstream/" -o "$build/${source}_$upstream.orig.tar.gz" HEAD
+# The upstream archive leaves debian/ out: the packaging comes in the .debian.tar.xz.
+git archive --format=tar.gz --prefix="$source-$upstream/" -o "$build/${source}_$upstream.orig.tar.gz" HEAD \
+  -- . ':(exclude)debian'
 tar -xzf "$build/${source}_$upstream.orig.tar.gz" -C "$build"
+git archive HEAD debian | tar -x -C "$build/$source-$upstream"
 (cd "$build/$source-$upstream" &&
   DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$jobs" dpkg-buildpackage -us -uc) >&2
 
