@@ -98,12 +98,14 @@ for file in /usr/bin/yoriyori-page /usr/share/man/man1/yoriyori-page.1.gz /usr/s
   check "installed $file" test -f "$file"
 done
 check "the window is not installed with it" test ! -e /usr/bin/yoriyori
-# What yoriyori-page pulls in wherever it is installed: apt's closure of its Depends and
-# Pre-Depends, every alternative included, computed from the package's control data and
-# the archive's, whatever this machine has installed. So the Qt that is here for the build
-# neither hides nor adds anything, as it would for ldd, which only shows the libraries this
-# machine happens to resolve. libicu72 in the list shows that the closure was computed.
-closure=$(apt-cache depends --recurse --important yoriyori-page 2>&1)
+# What yoriyori-page pulls in wherever it is installed: apt's closure of its Depends,
+# Pre-Depends and Recommends (apt installs those too), every alternative included,
+# computed from the package's control data and the archive's, whatever this machine has
+# installed. So the Qt that is here for the build neither hides nor adds anything, as it
+# would for ldd, which only shows the libraries this machine happens to resolve.
+# libicu72 in the list shows that the closure was computed.
+closure=$(apt-cache depends --recurse --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances \
+  yoriyori-page 2>&1)
 check "yoriyori-page depends on ICU" grep -q '^libicu72$' <<<"$closure"
 check "yoriyori-page pulls in no Qt library" bash -c '! grep -Eqi "qt6|libqt" <<<"$1"' _ "$closure"
 
