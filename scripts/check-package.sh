@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it on this machine with apt-get, checks the installed
-# tool as a user meets it, runs the validators and lintian, lists the Windows zip's files
-# when a Windows build left one, and purges the package again, so the machine is left as it
-# was. Ends with "package: N passed, M failed" and a non-zero status when a check failed.
+# Builds the Debian packages (scripts/package.sh), installs yoriyori-page alone with
+# apt-get and checks that it pulls in no Qt, tries it as a user meets it, then installs
+# yoriyori beside it and tries the window; runs the validators and lintian on the source
+# and every binary package, lists the Windows zip's files when a Windows build left one,
+# and purges both packages again, so the machine is left as it was. Ends with
+# "package: N passed, M failed" and a non-zero status when a check failed.
 # Screenshots of the installed window go to build-package/shots/.
 #   JOBS  parallel build jobs (default: all cores)
 set -uo pipefail
@@ -36,9 +38,10 @@ fi
 cd "$(dirname "$0")/.."
 root="$PWD"
 
-scripts/install-deps.sh lintian desktop-file-utils appstream xdotool man-db unzip >/dev/null
+scripts/install-deps.sh lintian desktop-file-utils appstream xdotool man-db unzip fontconfig >/dev/null
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+apt_get() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -y --no-install-recommends "$@"; }
 passed=0
 failed=0
 # check NAME COMMAND...: one check, passed when the command succeeds.
@@ -58,29 +61,53 @@ summary() {
   [ "$failed" -eq 0 ]
   exit
 }
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
-if dpkg-query -W -f='${Status}' yoriyori 2>/dev/null | grep -q 'install ok installed'; then
-  echo "yoriyori is already installed here; not touching it."
-  failed=1
-  summary
-fi
+for name in yoriyori yoriyori-page; do
+  if installed "$name"; then
+    echo "$name is already installed here; not touching it."
+    failed=1
+    summary
+  fi
+done
 
-package=$(scripts/package.sh | tail -n 1)
-check "the package is built as yoriyori_1.1-1_amd64.deb" test "$(basename "$package")" = yoriyori_1.1-1_amd64.deb
-[ -f "$package" ] || summary
-dpkg-deb -I "$package" control | sed 's/^/  /'
+# package.sh's standard output: the .dsc, then each .deb, one path a line.
+built=$(scripts/package.sh)
+check "scripts/package.sh builds the packages" test $? -eq 0
+dsc=$(grep '\.dsc$' <<<"$built")
+mapfile -t debs < <(grep '\.deb$' <<<"$built")
+page_deb=$(grep '/yoriyori-page_[^/]*\.deb$' <<<"$built")
+window_deb=$(grep '/yoriyori_[^/]*\.deb$' <<<"$built")
+check "the source package is yoriyori_1.1-1.dsc" test "$(basename "$dsc")" = yoriyori_1.1-1.dsc
+check "the packages are yoriyori_1.1-1_amd64.deb and yoriyori-page_1.1-1_amd64.deb" \
+  test "$(basename "$window_deb") $(basename "$page_deb")" = "yoriyori_1.1-1_amd64.deb yoriyori-page_1.1-1_amd64.deb"
+check "each has its -dbgsym package" \
+  test "$(printf '%s\n' "${debs[@]}" | grep -c -e '/yoriyori-dbgsym_' -e '/yoriyori-page-dbgsym_')" -eq 2
+[ -f "$page_deb" ] && [ -f "$window_deb" ] || summary
+for deb in "$page_deb" "$window_deb"; do
+  dpkg-deb -f "$deb" Package Depends Recommends | sed 's/^/  /'
+done
 work=$(mktemp -d)
-trap '$sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y yoriyori >/dev/null 2>&1; rm -rf "$work"' EXIT
+trap 'apt_get purge yoriyori yoriyori-page >/dev/null 2>&1; rm -rf "$work"' EXIT
 
-# Installed as a user installs it, with the dependencies apt finds for it.
-check "apt-get install ./$(basename "$package")" \
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$(realpath "$package")"
-for file in /usr/bin/yoriyori /usr/bin/yoriyori-page /usr/share/yoriyori/Yoriyori.hlp \
-            /usr/share/doc/yoriyori/copyright /usr/share/doc/yoriyori/changelog.Debian.gz \
-            /usr/share/man/man1/yoriyori-page.1.gz /usr/share/man/ja/man1/yoriyori-page.1.gz \
-            /usr/share/icons/hicolor/256x256/apps/yoriyori.png /usr/share/bash-completion/completions/yoriyori-page; do
+# The command line alone, as a server installs it, with the dependencies apt finds for it.
+check "apt-get install ./$(basename "$page_deb") alone" apt_get install "$(realpath "$page_deb")"
+for file in /usr/bin/yoriyori-page /usr/share/man/man1/yoriyori-page.1.gz /usr/share/man/ja/man1/yoriyori-page.1.gz \
+            /usr/share/bash-completion/completions/yoriyori-page \
+            /usr/share/doc/yoriyori-page/copyright /usr/share/doc/yoriyori-page/changelog.Debian.gz; do
   check "installed $file" test -f "$file"
 done
+check "the window is not installed with it" test ! -e /usr/bin/yoriyori
+# What yoriyori-page pulls in wherever it is installed: apt's closure of its Depends,
+# Pre-Depends and Recommends (apt installs those too), every alternative included,
+# computed from the package's control data and the archive's, whatever this machine has
+# installed. So the Qt that is here for the build neither hides nor adds anything, as it
+# would for ldd, which only shows the libraries this machine happens to resolve.
+# libicu72 in the list shows that the closure was computed.
+closure=$(apt-cache depends --recurse --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances \
+  yoriyori-page 2>&1)
+check "yoriyori-page depends on ICU" grep -q '^libicu72$' <<<"$closure"
+check "yoriyori-page pulls in no Qt library" bash -c '! grep -Eqi "qt6|libqt" <<<"$1"' _ "$closure"
 
 version=$(yoriyori-page --version)
 echo "  $version"
@@ -101,11 +128,26 @@ check "man -L ja yoriyori-page" grep -q 'リンクページを作る' <<<"$man_j
 check "bash completes the options of yoriyori-page" bash -c \
   'source /usr/share/bash-completion/completions/yoriyori-page; COMP_WORDS=(yoriyori-page --ti); COMP_CWORD=1; _yoriyori_page; [ "${COMPREPLY[*]}" = --titles ]'
 
+# The window beside it, with the Japanese font it depends on.
+check "apt-get install ./$(basename "$window_deb")" apt_get install "$(realpath "$window_deb")"
+for file in /usr/bin/yoriyori /usr/share/yoriyori/Yoriyori.hlp /usr/share/applications/yoriyori.desktop \
+            /usr/share/metainfo/org.example.yoriyori.metainfo.xml /usr/share/icons/hicolor/256x256/apps/yoriyori.png \
+            /usr/share/man/man1/yoriyori.1.gz /usr/share/man/ja/man1/yoriyori.1.gz \
+            /usr/share/doc/yoriyori/copyright /usr/share/doc/yoriyori/changelog.Debian.gz; do
+  check "installed $file" test -f "$file"
+done
+check "a Japanese font is installed for the window" bash -c '[ -n "$(fc-list :lang=ja family)" ]'
+
 check "desktop-file-validate" desktop-file-validate /usr/share/applications/yoriyori.desktop
 check "appstreamcli validate" appstreamcli validate --no-net /usr/share/metainfo/org.example.yoriyori.metainfo.xml
-lintian_out=$(lintian --info "$package" 2>&1 | grep -v '^N:' | grep -v 'running with root privileges')
+# lintian on the source package and every binary package: no error, and each warning
+# one that docs/building.md explains.
+lintian_out=$(lintian --info --pedantic "$dsc" "${debs[@]}" 2>&1 | grep -v '^N:' | grep -v 'running with root privileges')
 echo "$lintian_out" | sed 's/^/  lintian: /'
 check "lintian reports no errors" bash -c '! grep -q "^E:" <<<"$1"' _ "$lintian_out"
+for tag in $(sed -n 's/^W: [^:]*: \([^ ]*\).*/\1/p' <<<"$lintian_out" | sort -u); do
+  check "lintian's warning $tag is explained in docs/building.md" grep -q "\`$tag\`" docs/building.md
+done
 
 # The window as the menu starts it: the desktop entry's command, in a folder without help.
 shots="$root/build-package/shots"
@@ -133,6 +175,11 @@ else
   echo "no Windows zip here (scripts/test-windows.sh makes it)"
 fi
 
-check "apt-get purge yoriyori" $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y yoriyori
-check "nothing of the package is left" bash -c '! dpkg-query -W yoriyori >/dev/null 2>&1 || [ -z "$(dpkg-query -W -f="\${Status}" yoriyori | grep installed)" ]; [ ! -e /usr/bin/yoriyori ] && [ ! -e /usr/share/yoriyori ]'
+check "apt-get purge yoriyori yoriyori-page" apt_get purge yoriyori yoriyori-page
+check "neither package is left" bash -c '! dpkg-query -W -f="\${Status}\n" yoriyori yoriyori-page 2>/dev/null | grep -q installed'
+left=$(ls -d /usr/bin/yoriyori /usr/bin/yoriyori-page /usr/share/yoriyori /usr/share/doc/yoriyori /usr/share/doc/yoriyori-page \
+  /usr/share/man/man1/yoriyori*.1.gz /usr/share/man/ja/man1/yoriyori*.1.gz /usr/share/bash-completion/completions/yoriyori-page \
+  /usr/share/applications/yoriyori.desktop /usr/share/metainfo/org.example.yoriyori.metainfo.xml \
+  /usr/share/icons/hicolor/*/apps/yoriyori.png 2>/dev/null)
+check "nothing of either package is left${left:+: $left}" test -z "$left"
 summary

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the tool need, when missing;
-# a script that needs more names them as arguments.
+# a script that needs more names them as arguments. An argument with a slash is a source
+# tree (./ is this one): the Build-Depends of its debian/control, installed by
+# `apt-get build-dep` when dpkg-checkbuilddeps finds one missing.
 set -euo pipefail
 
 packages=(
@@ -8,19 +10,36 @@ packages=(
   libicu-dev libgtest-dev
 )
 packages+=(qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev fonts-ipafont-gothic xdg-utils xvfb xauth imagemagick tree fd-find strace)
-packages+=("$@")
+trees=()
+for argument in "$@"; do
+  case $argument in
+    */*) trees+=("$argument") ;;
+    *) packages+=("$argument") ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+unmet_trees=()
+for tree in "${trees[@]}"; do
+  (cd "$tree" && dpkg-checkbuilddeps >/dev/null 2>&1) || unmet_trees+=("$tree")
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#unmet_trees[@]} -eq 0 ] && exit 0
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 # A machine that has never fetched the package lists cannot find anything yet.
-if [ -z "$(ls -A /var/lib/apt/lists 2>/dev/null | grep -v -e lock -e partial)" ] || ! apt-cache show "${missing[0]}" >/dev/null 2>&1; then
+if [ -z "$(ls -A /var/lib/apt/lists 2>/dev/null | grep -v -e lock -e partial)" ] ||
+   { [ ${#missing[@]} -gt 0 ] && ! apt-cache show "${missing[0]}" >/dev/null 2>&1; }; then
   $sudo apt-get update
 fi
-echo "Installing: ${missing[*]}"
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+for tree in "${unmet_trees[@]}"; do
+  echo "Installing the Build-Depends of $tree"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y --no-install-recommends "$tree"
+done

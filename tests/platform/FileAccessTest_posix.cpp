@@ -87,6 +87,7 @@ TEST(FileAccess, ReadRegularFileRefusesWhatIsNoRegularFile)
 
 TEST(FileAccess, FullDiskAndReadOnlyFolderLeaveTheOldPage)
 {
+    if (const std::string why = test::whyNoOwnMountNamespace(); !why.empty()) GTEST_SKIP() << why;
     test::TempTree tree;
     tree.folder("disk");
     const std::string disk = tree.path("disk");
@@ -276,6 +277,8 @@ TEST(FileAccess, WhereUnnamedFilesAreRefusedAHiddenNamedOneDoesTheSameAndNeverSt
     ::chmod(tree.path("page.html").c_str(), 0640);
     tree.folder("disk");
     const std::string disk = tree.path("disk");
+    // The full disk needs a tmpfs of the test's own; without one only that part is skipped.
+    const std::string noOwnDisk = test::whyNoOwnMountNamespace();
     const int result = test::withoutUnnamedFiles([&] {
         try {
             replaceFile(tree.path("page.html"), "new");
@@ -283,6 +286,7 @@ TEST(FileAccess, WhereUnnamedFilesAreRefusedAHiddenNamedOneDoesTheSameAndNeverSt
         } catch (const FileError&) {
             return 9;
         }
+        if (!noOwnDisk.empty()) return 0;
         return test::inOwnMountNamespace([&] {
             if (!test::mountTmpfs(disk, "64k")) return 10;
             try {
@@ -304,4 +308,5 @@ TEST(FileAccess, WhereUnnamedFilesAreRefusedAHiddenNamedOneDoesTheSameAndNeverSt
     EXPECT_EQ(statusOf(tree.path("page.html")).st_mode & 07777, 0640u);
     EXPECT_EQ(tree.read("fresh.html"), "fresh");
     EXPECT_EQ(namesIn(tree.root()), (std::vector<std::string> {"disk", "fresh.html", "page.html"}));
+    if (!noOwnDisk.empty()) GTEST_SKIP() << "the full disk: " << noOwnDisk;
 }
