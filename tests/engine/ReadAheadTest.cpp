@@ -594,7 +594,7 @@ TEST(ReadAhead, ARunLeftByAnExceptionJoinsItsWorkersAndGivesTheEnvironmentBack)
         host.kinds.html = true;
         host.titles = true;
         EXPECT_THROW(runLinkPage(host, env, "/w/", out.root()), std::runtime_error);
-        EXPECT_EQ(test::threadsOfThisProcess(), threadsBefore);
+        EXPECT_EQ(test::threadsOfThisProcessOnceAtMost(threadsBefore), threadsBefore);
         EXPECT_EQ(env.lister, lister);
         const int listed = lister->calls;
         const int read = reads;
