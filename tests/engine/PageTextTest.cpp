@@ -108,18 +108,18 @@ TEST(PageText, AWindowsNamesForeignCharactersAreReferencesInTextAndUtf8InItsLink
         EXPECT_EQ(link, c.href);
         EXPECT_EQ(test::fileABrowserOpens(cp, ansi::replaceChar(cp, link, '\\', '/')), c.opened) << link;
     }
-    // A byte 0x1A that begins no escape stays as it is.
+    // A byte 0x1A that begins no escape is a control character like any other.
     const std::string notAnEscape = "C:\\a\x1A"
                                     "00c11c.htm";
-    EXPECT_EQ(page_text::escaped(cp, notAnEscape, PathStyle::Windows), notAnEscape);
-    EXPECT_EQ(href(cp, PathStyle::Windows, notAnEscape), "file:///" + notAnEscape);
+    EXPECT_EQ(page_text::escaped(cp, notAnEscape, PathStyle::Windows), "C:\\a&#9242;00c11c.htm");
+    EXPECT_EQ(href(cp, PathStyle::Windows, notAnEscape), "file:///C:\\a%1A00c11c.htm");
 }
 
 TEST(PageText, APosixNameHoldsNoEscapes)
 {
-    // On POSIX a name is its bytes, whatever they look like.
+    // On POSIX a name is its bytes, whatever they look like: its 0x1A is a control.
     const std::string name = "/a/" + escapesOf(U"서") + ".htm";
-    EXPECT_EQ(page_text::escaped(CodePage::utf8(), name), name);
+    EXPECT_EQ(page_text::escaped(CodePage::utf8(), name), "/a/\u241A00C11C.htm");
     EXPECT_EQ(href(CodePage::utf8(), PathStyle::Posix, name), "file:///a/%1A00C11C.htm");
 }
 
@@ -132,12 +132,18 @@ std::string simplyReplaced(const CodePage& cp, std::string_view text, bool href,
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = cp.charLength(text, i);
         const auto b = static_cast<unsigned char>(text[i]);
-        const bool percent =
-            href && (b == '%' || b == '#' || b == '?' ||
-                     (style == PathStyle::Posix &&
-                      (b == '\\' || b < 0x20 || b == 0x7F || (b >= 0x80 && cp.kind() == CodePage::Kind::Utf8))));
+        const bool utf8 = cp.kind() == CodePage::Kind::Utf8;
+        const bool control = b < 0x20 || b == 0x7F;
+        const bool percent = href && (b == '%' || b == '#' || b == '?' || control ||
+                                      (style == PathStyle::Posix && (b == '\\' || (b >= 0x80 && utf8))));
         if (n > 1) {
-            out.append(text.substr(i, n));
+            const bool c1 = utf8 && n == 2 && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+            out += !href && c1 ? "\uFFFD" : text.substr(i, n);
+        } else if (!href && control && (quotesToo || b != '\t')) {
+            const char32_t picture = b == 0x7F ? U'\u2421' : U'\u2400' + b;
+            out += utf8 ? encodeText(cp, std::string("\xE2") + static_cast<char>(0x80 | (picture >> 6 & 0x3F)) +
+                                             static_cast<char>(0x80 | (picture & 0x3F)))
+                        : "&#" + std::to_string(picture) + ";";
         } else if (percent) {
             char hex[4];
             std::snprintf(hex, sizeof hex, "%%%02X", b);
@@ -177,6 +183,11 @@ std::string randomName(std::mt19937& random)
                                               ":",
                                               "\x01",
                                               "\x7f",
+                                              "\t",
+                                              "\n",
+                                              "\x1b",
+                                              "\xc2\x85",
+                                              "\xc2\xa0",
                                               "\x81",
                                               "\x83\x5c",
                                               "\x9f",
