@@ -70,8 +70,8 @@ void CommandLineHost::report(const char* message, const std::string& path, const
 {
     endProgress();
     // The reason of a failed open or save holds the path too.
-    const std::string line = encodeText(cp_, std::string("yoriyori-page: ") + message) + " " +
-                             messageText(cp_, path) + " (" + messageText(cp_, reason) + ")\n";
+    const std::string line = encodeText(cp_, std::string("yoriyori-page: ") + message) + " " + messageText(cp_, path) +
+                             " (" + messageText(cp_, reason) + ")\n";
     writeBytes(errors_, line);
 }
 

@@ -98,8 +98,7 @@ std::string decodedPart(std::string_view part, const CodePage& utf8, std::option
     const auto multiByteText = [&](std::optional<Charset> charset) {
         return charset && isMultiByte(*charset) && isValidText(*charset, part);
     };
-    if (holdsUtf8Character(utf8, part) && !multiByteText(legacyCharset) &&
-        !multiByteText(likelyCharset(part, part)))
+    if (holdsUtf8Character(utf8, part) && !multiByteText(legacyCharset) && !multiByteText(likelyCharset(part, part)))
         return decodedRuns(part, utf8, legacyCharset);
     return decodedAsLikely(part, utf8, legacyCharset);
 }
