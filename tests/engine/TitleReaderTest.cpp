@@ -188,15 +188,20 @@ TEST(TitleReader, ACrLfSplitBetweenTwoReadsEndsOneLine)
 {
     // A CR that is the last byte of a read (of 4 KiB, 64 KiB, 128 KiB) and its LF, the
     // first byte of the next, end one line: the title is still joined from three lines.
+    // The lines before the title's take the page to the end of the read.
     test::TempTree tree;
     for (const std::size_t readEnd : {std::size_t {4} << 10, std::size_t {64} << 10, std::size_t {128} << 10}) {
-        const std::string start = "<title>A\r\n";
-        const std::string filler(readEnd - 1 - start.size(), 'x');
-        tree.file("long.htm", start + filler + "\r\nB</title>\r\nz\r\n");
-        test::RecordingHost host;
-        const std::string title = TitleReader(host, environmentIn(CodePage::utf8())).read(tree.path("long.htm"));
-        EXPECT_TRUE(title == "A" + filler + "B") << "CR at " << readEnd - 1 << ": a title of " << title.size()
-                                                 << " bytes, starting " << testing::PrintToString(title.substr(0, 8));
+        for (const std::string start : {"<title>A\r", "<title>A\r\nB\r"}) {
+            std::string filler;
+            while (filler.size() + 100 < readEnd - start.size()) filler += std::string(99, 'x') + "\n";
+            filler += std::string(readEnd - 1 - start.size() - filler.size(), 'y') + "\n";
+            const std::string text = filler + start + (start.size() > 10 ? "" : "\nB\r") + "\nC</title>\r\nz\r\n";
+            ASSERT_EQ(text.substr(readEnd - 1, 2), "\r\n");
+            tree.file("long.htm", text);
+            test::RecordingHost host;
+            EXPECT_EQ(TitleReader(host, environmentIn(CodePage::utf8())).read(tree.path("long.htm")), "ABC")
+                << "CR at " << readEnd - 1 << " after " << testing::PrintToString(start);
+        }
     }
 }
 
@@ -236,21 +241,25 @@ TEST(TitleReader, AOneLinePageOf40MBCostsItsHeadOrOneReadOfItsLine)
         while (text.size() < 40'000'000) text += "<p>Minified text &amp; <b>markup</b>, no line end.</p>";
         return text;
     }();
+    // How much is read: the first piece, the reach of the title past its start tag, or
+    // the whole line.
+    enum class Read { Head, Reach, WholeLine };
     struct Case {
         const char* what;
         std::string page;
         std::string title;
-        bool wholeLine; // false: about the head is read
+        Read read;
     };
     const Case cases[] {
-        {"lower-case at the start", "<html><head><title>Low</title></head><body>" + body, "Low", false},
+        {"lower-case at the start", "<html><head><title>Low</title></head><body>" + body, "Low", Read::Head},
         {"upper-case at the start: no lower-case tag may follow", "<HTML><HEAD><TITLE>Up</TITLE></HEAD><BODY>" + body,
-         "Up", true},
+         "Up", Read::WholeLine},
         {"upper-case, and a lower-case tag at the very end", "<TITLE>Up</TITLE>" + body + "<title>Last</title>", "Last",
-         true},
-        {"no title", "<html><body>" + body, "なし", true},
-        // A title that is not ASCII takes a declaration on the lines that decide it.
-        {"lower-case Japanese", "<html><head><title>日本</title></head><body>" + body, "日本", true},
+         Read::WholeLine},
+        {"no title", "<html><body>" + body, "なし", Read::WholeLine},
+        // A title that is not ASCII takes a declaration on the lines that decide it, as
+        // far as they come within the reach.
+        {"lower-case Japanese", "<html><head><title>日本</title></head><body>" + body, "日本", Read::Reach},
     };
     for (const Case& c : cases) {
         // Read in 4 KiB pieces, so that going over what was read again at each piece
@@ -269,10 +278,11 @@ TEST(TitleReader, AOneLinePageOf40MBCostsItsHeadOrOneReadOfItsLine)
         const FileTitle title = TitleReader::titleOfFile(pieces, "page.htm", CodePage::utf8());
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         EXPECT_EQ(title.text, c.title) << c.what;
-        if (c.wholeLine)
-            EXPECT_EQ(served, c.page.size()) << c.what;
-        else
-            EXPECT_EQ(served, kPiece) << c.what;
+        switch (c.read) {
+        case Read::Head: EXPECT_EQ(served, kPiece) << c.what; break;
+        case Read::Reach: EXPECT_EQ(served, 2 * kPiece) << c.what; break;
+        case Read::WholeLine: EXPECT_EQ(served, c.page.size()) << c.what; break;
+        }
         EXPECT_LT(seconds, 20.0) << c.what;
     }
 }
