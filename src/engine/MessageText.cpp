@@ -40,7 +40,7 @@ std::optional<char32_t> controlAt(const CodePage& cp, std::string_view text, std
             return static_cast<unsigned char>(text[i + 1]);
     } else if (n == 1) {
         // A byte of its own above ASCII is whatever cp makes of it: a C1 control in
-        // ISO-8859-1, a letter in windows-1252, U+0080 for 0x80 in code page 932.
+        // ISO-8859-1, a letter in windows-1252.
         const std::u16string decoded = toUtf16(cp, text.substr(i, 1));
         if (decoded.size() == 1 && isC1(decoded[0])) return decoded[0];
     }

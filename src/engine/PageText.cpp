@@ -111,7 +111,8 @@ void appendReplacement(std::string& out, const CodePage& cp, unsigned char b, Ac
 }
 
 // A C1 control (U+0080 to U+009F, "\xC2\x80" to "\xC2\x9F" in UTF-8) has no picture; text
-// shows it as U+FFFD, as it shows a byte that is no character.
+// shows it as U+FFFD, as it shows a byte that is no character, and a link has its bytes
+// percent-encoded like those of the other controls.
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 bool isC1Control(const CodePage& cp, std::string_view text, std::size_t i, std::size_t n)
@@ -164,8 +165,7 @@ constexpr Action withoutEscape(Action action)
 }
 
 // Copies text to out with the replacements the table gives for single-byte
-// characters, and in text (not in a link) U+FFFD for C1 controls; runs without
-// replacements are copied whole.
+// characters, and those of C1 controls; runs without replacements are copied whole.
 void appendReplacing(std::string& out, const CodePage& cp, std::string_view text, const ActionTable& actions)
 {
     // Only the tables for text show controls as pictures.
@@ -190,9 +190,14 @@ void appendReplacing(std::string& out, const CodePage& cp, std::string_view text
             out.append(text, copied, i - copied);
             appendReplacement(out, cp, b, actions[b]);
             copied = i + 1;
-        } else if (isText && isC1Control(cp, text, i, n)) {
+        } else if (isC1Control(cp, text, i, n)) {
             out.append(text, copied, i - copied);
-            out += kReplacementCharacter;
+            if (isText) {
+                out += kReplacementCharacter;
+            } else {
+                appendPercent(out, static_cast<unsigned char>(text[i]));
+                appendPercent(out, static_cast<unsigned char>(text[i + 1]));
+            }
             copied = i + n;
         }
         i += n;

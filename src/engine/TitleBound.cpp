@@ -7,7 +7,8 @@ namespace {
 // A character of the charsets a page can declare is at most four bytes long.
 constexpr std::size_t kLongestCharacter = 4;
 
-template <typename IsValid> std::optional<std::string_view> validWithin(std::string_view title, IsValid isValid)
+template <typename IsValid>
+std::optional<std::string_view> validWithin(std::string_view title, IsValid isValid)
 {
     if (title.size() <= kTitleBytes) return isValid(title) ? std::optional(title) : std::nullopt;
     for (std::size_t cut = kTitleBytes; cut + kLongestCharacter > kTitleBytes; --cut)

@@ -138,7 +138,11 @@ std::string simplyReplaced(const CodePage& cp, std::string_view text, bool href,
                                       (style == PathStyle::Posix && (b == '\\' || (b >= 0x80 && utf8))));
         if (n > 1) {
             const bool c1 = utf8 && n == 2 && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-            out += !href && c1 ? "\uFFFD" : text.substr(i, n);
+            if (c1 && href)
+                out += "%C2%" + std::string(1, "0123456789ABCDEF"[text[i + 1] >> 4 & 0xF]) +
+                       "0123456789ABCDEF"[text[i + 1] & 0xF];
+            else
+                out += c1 ? "\uFFFD" : text.substr(i, n);
         } else if (!href && control && (quotesToo || b != '\t')) {
             const char32_t picture = b == 0x7F ? U'\u2421' : U'\u2400' + b;
             out += utf8 ? encodeText(cp, std::string("\xE2") + static_cast<char>(0x80 | (picture >> 6 & 0x3F)) +
