@@ -379,7 +379,7 @@ TEST(YoriyoriPage, NoControlCharacterOfANameActsOnTheTerminalAndThePageShowsEach
         const std::string shown = tree.path("site/a") + c.inMessage + "z.htm";
         EXPECT_TRUE(contains(result.err, "ファイルを開くことができませんでした。 " + shown +
                                              " (not a regular file: " + shown + ": "))
-            << testing::PrintToString(c.character) << " in " << result.err;
+            << testing::PrintToString(c.character) << " in " << testing::PrintToString(result.err);
     }
     // One line per folder, and no control character but the line ends.
     const std::string& err = result.err;
@@ -397,8 +397,9 @@ TEST(YoriyoriPage, NoControlCharacterOfANameActsOnTheTerminalAndThePageShowsEach
         const auto [href, text] = test::linkOf(line);
         if (href.empty()) continue;
         const std::string path = test::unescaped(href);
-        EXPECT_TRUE(textOfName.emplace(path.substr(path.rfind('/') + 1), text).second) << line;
-        EXPECT_EQ(href.find_first_of(std::string("\x01\x1b\x7f\xc2", 4)), std::string::npos) << href;
+        EXPECT_TRUE(textOfName.emplace(path.substr(path.rfind('/') + 1), text).second) << testing::PrintToString(line);
+        EXPECT_EQ(href.find_first_of(std::string("\x01\x1b\x7f\xc2", 4)), std::string::npos)
+            << testing::PrintToString(href);
     }
     EXPECT_EQ(textOfName.size(), kNameControls.size());
     for (const NameControl& c : kNameControls)
@@ -413,6 +414,7 @@ TEST(YoriyoriPage, AFailedSaveNamesThePageWithItsControlCharactersEscaped)
     const test::ProgramResult result = page({"-o", "gone\x1b]0;PWNED\a\x1b[2J/list\r\x1b[K.html", "site"}, tree.root());
     EXPECT_EQ(result.exitStatus, 1);
     const std::string shown = tree.path("gone\\e]0;PWNED\\a\\e[2J/list\\r\\e[K.html");
-    EXPECT_TRUE(contains(result.err, "ファイルのセーブができませんでした。 " + shown + " (")) << result.err;
+    EXPECT_TRUE(contains(result.err, "ファイルのセーブができませんでした。 " + shown + " ("))
+        << testing::PrintToString(result.err);
     EXPECT_EQ(result.err.find_first_of("\x1b\a\r"), std::string::npos) << testing::PrintToString(result.err);
 }

@@ -205,10 +205,13 @@ TEST(PageText, LineBuildersAgreeWithTheCharacterRulesOnRandomNames)
         for (const CodePage& cp : codePages) {
             for (const PathStyle style : {PathStyle::Windows, PathStyle::Posix}) {
                 const std::string prefix = style == PathStyle::Windows ? "file:///" : "file://";
-                ASSERT_EQ(href(cp, style, name), prefix + simplyReplaced(cp, name, true, style, true)) << name;
+                ASSERT_EQ(href(cp, style, name), prefix + simplyReplaced(cp, name, true, style, true))
+                    << testing::PrintToString(name);
             }
-            ASSERT_EQ(page_text::escaped(cp, name), simplyReplaced(cp, name, false, PathStyle::Posix, true)) << name;
-            ASSERT_EQ(escapedTitle(cp, name), simplyReplaced(cp, name, false, PathStyle::Posix, false)) << name;
+            ASSERT_EQ(page_text::escaped(cp, name), simplyReplaced(cp, name, false, PathStyle::Posix, true))
+                << testing::PrintToString(name);
+            ASSERT_EQ(escapedTitle(cp, name), simplyReplaced(cp, name, false, PathStyle::Posix, false))
+                << testing::PrintToString(name);
         }
     }
 }
