@@ -101,6 +101,9 @@ TEST(PageText, AWindowsNamesForeignCharactersAreReferencesInTextAndUtf8InItsLink
          "file:///C:\\%F0%9F%98%80%23\x83\x5C.htm", u"C:\\😀#ソ.htm"},
         {"C:\\Caf" + escapesOf(U"é") + "\\" + escapesOf(U"汉语") + ".txt", "C:\\Caf&#233;\\&#27721;&#35821;.txt",
          "file:///C:\\Caf%C3%A9\\%E6%B1%89%E8%AF%AD.txt", u"C:\\Café\\汉语.txt"},
+        // A browser would read "&#133;" as windows-1252's "…".
+        {"C:\\a" + escapesOf(U"\u0085") + "b.htm", "C:\\a&#65533;b.htm", "file:///C:\\a%C2%85b.htm",
+         u"C:\\a\u0085b.htm"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(page_text::escaped(cp, c.path, PathStyle::Windows), c.text);

@@ -69,6 +69,8 @@ TEST(ShownName, AUtf8NameWithBytesOfAnotherCharsetKeepsItsUtf8Characters)
         // Half-width ﾃ and 亜 in Shift_JIS, "\xC3\x88\x9F", begin with UTF-8's È: the
         // name is Shift_JIS text, and shown as that.
         {"Shift_JIS that holds a UTF-8 letter", sjis("ﾃ亜.htm"), Charset::ShiftJis, "ﾃ亜.htm"},
+        // "한국" in EUC-KR, "\xC7\xD1\xB1\xB9", holds UTF-8's "ѱ".
+        {"EUC-KR that holds a UTF-8 letter", korean("한국 사진.htm"), Charset::EucKr, "한국 사진.htm"},
     };
     for (const Case& c : cases) EXPECT_EQ(shownName(c.name, utf8, c.legacy), c.shown) << c.what;
 }

@@ -233,6 +233,37 @@ TEST(TitleReader, ACrLfSplitBetweenTwoReadsEndsOneLine)
     }
 }
 
+TEST(TitleDecision, TheReachOfATitleEndsTheRead)
+{
+    // Where the text past the start tag, line ends not counted, comes to the reach.
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t reachEnd;
+    };
+    const std::string far(2 * kTitleReach, 'x');
+    const Case cases[] {
+        {"one line", "<title>" + far, 7 + kTitleReach},
+        {"upper case, once the line is whole", "<TITLE>" + far + "\n", 7 + kTitleReach},
+        {"on the next line", "<title>A\n" + far, 7 + 1 + 1 + kTitleReach - 1},
+        {"two lines on, after CR LFs", "<title>A\r\nB\r\n" + far, 7 + 1 + 2 + 1 + 2 + kTitleReach - 2},
+        {"a line that ends just at the reach", "<title>" + std::string(kTitleReach, 'x') + "\nB</title>\nz\nw",
+         7 + kTitleReach},
+        {"a title of the bound and its end tag", "<title>" + std::string(kTitleBytes, 'x') + "</title>" + far,
+         7 + kTitleReach},
+    };
+    for (const CodePage& cp : {CodePage::utf8(), CodePage::cp932()}) {
+        for (const Case& c : cases) {
+            TitleDecision shortOfIt(cp);
+            EXPECT_FALSE(shortOfIt.decidedBy(std::string_view(c.text).substr(0, c.reachEnd - 1))) << c.what;
+            TitleDecision decision(cp);
+            EXPECT_TRUE(decision.decidedBy(c.text)) << c.what;
+            EXPECT_EQ(decision.decidingLength(), c.reachEnd) << c.what;
+            EXPECT_EQ(decision.titleLinesLength(), c.reachEnd) << c.what;
+        }
+    }
+}
+
 TEST(TitleDecision, AHugePageIsDecidedByItsHead)
 {
     const CodePage cp = CodePage::utf8();
@@ -432,6 +463,8 @@ TEST(TitleReader, ATwentyMegabyteLineWithoutAnEndTagGivesATitleOfTheBoundAndIsRe
         {"Shift_JIS, declared, in a UTF-8 page", "<meta charset=shift_jis><title>" + repeated("a", hyou, 2048), utf8,
          repeated("a", "表", 2047)},
         {"Shift_JIS in a code page 932 page", "<title>" + repeated("a", hyou, 2048), sjis, repeated("a", hyou, 2047)},
+        {"Shift_JIS, declared, in a code page 932 page", "<meta charset=shift_jis><title>" + repeated("a", hyou, 2048),
+         sjis, repeated("a", hyou, 2047)},
     };
     for (const Case& c : cases) {
         const std::string page = c.head + line;
