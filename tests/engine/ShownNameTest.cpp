@@ -15,6 +15,11 @@ std::string korean(std::string_view utf8)
     return convertText(Charset::Utf8, utf8, CodePage::doubleByte("windows-949", 949, {}, {})).value();
 }
 
+std::string chinese(std::string_view utf8)
+{
+    return convertText(Charset::Utf8, utf8, CodePage::doubleByte("GBK", 936, {}, {})).value();
+}
+
 } // namespace
 
 TEST(ShownName, InAUtf8PageNamesInTheLocalesCharsetAreDecodedPartByPart)
@@ -71,6 +76,8 @@ TEST(ShownName, AUtf8NameWithBytesOfAnotherCharsetKeepsItsUtf8Characters)
         {"Shift_JIS that holds a UTF-8 letter", sjis("ﾃ亜.htm"), Charset::ShiftJis, "ﾃ亜.htm"},
         // "한국" in EUC-KR, "\xC7\xD1\xB1\xB9", holds UTF-8's "ѱ".
         {"EUC-KR that holds a UTF-8 letter", korean("한국 사진.htm"), Charset::EucKr, "한국 사진.htm"},
+        // "图" in GBK, "\xCD\xBC", is UTF-8's "ͼ"; "相" is no Shift_JIS or EUC-JP.
+        {"GBK that holds a UTF-8 letter", chinese("中图相.jpg"), Charset::Gbk, "中图相.jpg"},
     };
     for (const Case& c : cases) EXPECT_EQ(shownName(c.name, utf8, c.legacy), c.shown) << c.what;
 }
