@@ -72,6 +72,9 @@ TEST(YoriyoriPage, EachUsageErrorNamesTheArgumentAndExitsWith2)
              {{"-o", ""}, "「出力ファイルの名前」が記入されていません。"},
              {{"a", "b"}, "フォルダーは一つだけ指定できます: b"},
              {{"missing"}, "フォルダーを開けません: missing"},
+             // An argument's control characters are escaped.
+             {{"--\x1b[2J"}, "知らないオプションです: --\\e[2J"},
+             {{"missing\r\x1b[K"}, "フォルダーを開けません: missing\\r\\e[K"},
          }) {
         const test::ProgramResult result = page(c.args, tree.root());
         EXPECT_EQ(result.exitStatus, 2) << c.message;
