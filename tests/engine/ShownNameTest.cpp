@@ -20,18 +20,24 @@ std::string chinese(std::string_view utf8)
     return convertText(Charset::Utf8, utf8, CodePage::doubleByte("GBK", 936, {}, {})).value();
 }
 
+// A name, the charset of the user's locale, and the text a UTF-8 page shows for the name.
+struct ShownCase {
+    const char* what;
+    std::string name;
+    std::optional<Charset> legacy;
+    std::string shown;
+};
+
+void expectShownInAUtf8Page(const std::vector<ShownCase>& cases)
+{
+    for (const ShownCase& c : cases) EXPECT_EQ(shownName(c.name, CodePage::utf8(), c.legacy), c.shown) << c.what;
+}
+
 } // namespace
 
 TEST(ShownName, InAUtf8PageNamesInTheLocalesCharsetAreDecodedPartByPart)
 {
-    const CodePage utf8 = CodePage::utf8();
-    struct Case {
-        const char* what;
-        std::string name;
-        std::optional<Charset> legacy;
-        std::string shown;
-    };
-    const Case cases[] {
+    expectShownInAUtf8Page({
         {"UTF-8 stays as it is", "/srv/写真/旅行 #1.htm", Charset::ShiftJis, "/srv/写真/旅行 #1.htm"},
         {"ASCII without a locale charset", "a&b <c>.htm", std::nullopt, "a&b <c>.htm"},
         {"a Shift_JIS name", sjis("ソ表.htm"), Charset::ShiftJis, "ソ表.htm"},
@@ -40,8 +46,7 @@ TEST(ShownName, InAUtf8PageNamesInTheLocalesCharsetAreDecodedPartByPart)
         {"a Korean name in a Korean locale", korean("사진.jpg"), Charset::EucKr, "사진.jpg"},
         {"a root", "/", Charset::ShiftJis, "/"},
         {"empty parts of doubled slashes", "//" + sjis("ソ") + "//", Charset::ShiftJis, "//ソ//"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(shownName(c.name, utf8, c.legacy), c.shown) << c.what;
+    });
 }
 
 TEST(ShownName, WhatIsNoTextOfTheLocalesCharsetStillBecomesUtf8)
@@ -60,14 +65,7 @@ TEST(ShownName, WhatIsNoTextOfTheLocalesCharsetStillBecomesUtf8)
 
 TEST(ShownName, AUtf8NameWithBytesOfAnotherCharsetKeepsItsUtf8Characters)
 {
-    const CodePage utf8 = CodePage::utf8();
-    struct Case {
-        const char* what;
-        std::string name;
-        std::optional<Charset> legacy;
-        std::string shown;
-    };
-    const Case cases[] {
+    expectShownInAUtf8Page({
         {"one Latin-1 byte", "예\xE9mix.html", std::nullopt, "예émix.html"},
         {"two runs, each on its own", "/srv/\xE9t\xE9 写真 caf\xE9.jpg", std::nullopt, "/srv/été 写真 café.jpg"},
         {"in a Russian locale", "예 \xEF\xF0\xE8\xE2\xE5\xF2.txt", Charset::Windows1251, "예 привет.txt"},
@@ -78,8 +76,7 @@ TEST(ShownName, AUtf8NameWithBytesOfAnotherCharsetKeepsItsUtf8Characters)
         {"EUC-KR that holds a UTF-8 letter", korean("한국 사진.htm"), Charset::EucKr, "한국 사진.htm"},
         // "图" in GBK, "\xCD\xBC", is UTF-8's "ͼ"; "相" is no Shift_JIS or EUC-JP.
         {"GBK that holds a UTF-8 letter", chinese("中图相.jpg"), Charset::Gbk, "中图相.jpg"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(shownName(c.name, utf8, c.legacy), c.shown) << c.what;
+    });
 }
 
 TEST(ShownName, PagesOfOtherCodePagesAreUnchanged)
