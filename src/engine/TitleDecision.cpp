@@ -54,7 +54,7 @@ void TitleDecision::findStartTag(std::string_view line, bool whole)
     } else if (const std::size_t upper = whole ? ansi::pos(cp_, line, "<TITLE>") : ansi::npos; upper != ansi::npos) {
         startTagLine_ = lines_;
         upperCase_ = true;
-        titleFrom_ = lineStart_ + upper + kLowerStartTag.size();
+        titleFrom_ = lineStart_ + upper + kLowerStartTag.size(); // "<TITLE>" is as long
     }
 }
 
