@@ -115,8 +115,9 @@ TEST(ForeignNameTree, ElsewhereTheBytesThemselvesDecide)
         {convertText(Charset::Utf8, "日本語のファイル名", CodePage::fromCodeSetName("EUC-JP")).value(),
          "日本語のファイル名"},
         {"caf\xE9 cr\xE8me", "café crème"},
-        // A UTF-8 name with one Latin-1 byte.
+        // A UTF-8 name with one Latin-1 byte, and one with two runs of them.
         {"예\xE9mix", "예émix"},
+        {"\xE9t\xE9 写真 caf\xE9", "été 写真 café"},
     };
     for (const Case& c : cases) {
         test::TempTree tree;

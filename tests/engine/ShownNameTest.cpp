@@ -66,9 +66,10 @@ TEST(ShownName, WhatIsNoTextOfTheLocalesCharsetStillBecomesUtf8)
 TEST(ShownName, AUtf8NameWithBytesOfAnotherCharsetKeepsItsUtf8Characters)
 {
     expectShownInAUtf8Page({
-        {"one Latin-1 byte", "예\xE9mix.html", std::nullopt, "예émix.html"},
-        {"two runs, each on its own", "/srv/\xE9t\xE9 写真 caf\xE9.jpg", std::nullopt, "/srv/été 写真 café.jpg"},
+        // Without a charset of the locale the system's detection decides (ForeignNameTree).
         {"in a Russian locale", "예 \xEF\xF0\xE8\xE2\xE5\xF2.txt", Charset::Windows1251, "예 привет.txt"},
+        {"two runs, each on its own", "/srv/\xEF\xF0\xE8 写真 \xE2\xE5\xF2.txt", Charset::Windows1251,
+         "/srv/при 写真 вет.txt"},
         // Half-width ﾃ and 亜 in Shift_JIS, "\xC3\x88\x9F", begin with UTF-8's È: the
         // name is Shift_JIS text, and shown as that.
         {"Shift_JIS that holds a UTF-8 letter", sjis("ﾃ亜.htm"), Charset::ShiftJis, "ﾃ亜.htm"},
