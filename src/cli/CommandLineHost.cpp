@@ -1,5 +1,6 @@
 #include "CommandLineHost.h"
 
+#include "MessageText.h"
 #include "Terminal.h"
 #include "ToolMessages.h"
 #include "UnicodeText.h"
@@ -68,8 +69,9 @@ void CommandLineHost::pageNotSaved(const std::string& path, const std::string& r
 void CommandLineHost::report(const char* message, const std::string& path, const std::string& reason)
 {
     endProgress();
-    const std::string line =
-        encodeText(cp_, std::string("yoriyori-page: ") + message) + " " + path + " (" + reason + ")\n";
+    // The reason of a failed open or save holds the path too.
+    const std::string line = encodeText(cp_, std::string("yoriyori-page: ") + message) + " " + messageText(cp_, path) +
+                             " (" + messageText(cp_, reason) + ")\n";
     writeBytes(errors_, line);
 }
 

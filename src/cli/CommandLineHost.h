@@ -32,7 +32,8 @@ public:
     void pageNotSaved(const std::string& path, const std::string& reason) override;
 
 private:
-    // One line "yoriyori-page: " + message (UTF-8) + " " + path + " (" + reason + ")".
+    // One line "yoriyori-page: " + message (UTF-8) + " " + path + " (" + reason + ")",
+    // the path and the reason with their control characters escaped.
     void report(const char* message, const std::string& path, const std::string& reason);
     void endProgress();
 

@@ -4,6 +4,7 @@
 #include "CommandLineHost.h"
 #include "CurrentFolder.h"
 #include "LinkPageRun.h"
+#include "MessageText.h"
 #include "PageArguments.h"
 #include "PageFolder.h"
 #include "Terminal.h"
@@ -29,7 +30,7 @@ constexpr int kUsageError = 2;
 int usageError(const CodePage& cp, const UsageError& error)
 {
     std::string line = encodeText(cp, "yoriyori-page: " + error.message);
-    if (!error.argument.empty()) line += ": " + error.argument;
+    if (!error.argument.empty()) line += ": " + messageText(cp, error.argument);
     writeBytes(stderr, line + "\n" + encodeText(cp, "詳しくは yoriyori-page --help を見てください。\n"));
     return kUsageError;
 }
@@ -93,7 +94,7 @@ int main(int argc, char** argv)
         }
     } catch (const std::exception& e) {
         // Only exhausted memory or a failing system gets here; no page was saved.
-        writeBytes(stderr, "yoriyori-page: " + std::string(e.what()) + "\n");
+        writeBytes(stderr, "yoriyori-page: " + messageText(cp, e.what()) + "\n");
     }
     return kNotSaved;
 }

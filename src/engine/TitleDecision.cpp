@@ -26,12 +26,14 @@ bool TitleDecision::decidedBy(std::string_view readSoFar)
         const std::string_view line = text.substr(lineStart_, lineEndSearched_ - lineStart_);
         if (startTagLine_ < 0) findStartTag(line, whole);
         if (startTagLine_ == lines_ && !upperCase_ && decidingLength_ == std::string_view::npos) {
-            // The first end tag of the line ends the title, wherever the line goes on.
+            // The first end tag of the line ends the title, wherever the line goes on,
+            // when it comes within the reach.
             const std::size_t endTag = endTag_.firstIn(line);
-            if (endTag != std::string_view::npos)
-                decidingLength_ =
-                    std::max(startTagAt_ + kLowerStartTag.size(), lineStart_ + endTag + kLowerEndTag.size());
+            if (endTag != std::string_view::npos &&
+                lineStart_ + endTag + kLowerEndTag.size() <= titleFrom_ + kTitleReach)
+                decidingLength_ = std::max(titleFrom_, lineStart_ + endTag + kLowerEndTag.size());
         }
+        if (startTagLine_ >= 0 && reached(lineEndSearched_, whole)) break;
         if (!whole) break;
         ++lines_;
         lineStart_ = end + (text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
@@ -48,11 +50,23 @@ void TitleDecision::findStartTag(std::string_view line, bool whole)
     const std::size_t lower = lowerStartTag_.firstIn(line);
     if (lower != std::string_view::npos) {
         startTagLine_ = lines_;
-        startTagAt_ = lineStart_ + lower;
-    } else if (whole && ansi::pos(cp_, line, "<TITLE>") != ansi::npos) {
+        titleFrom_ = lineStart_ + lower + kLowerStartTag.size();
+    } else if (const std::size_t upper = whole ? ansi::pos(cp_, line, "<TITLE>") : ansi::npos; upper != ansi::npos) {
         startTagLine_ = lines_;
         upperCase_ = true;
+        titleFrom_ = lineStart_ + upper + kLowerStartTag.size(); // "<TITLE>" is as long
     }
+}
+
+bool TitleDecision::reached(std::size_t lineEnd, bool whole)
+{
+    const std::size_t counted = std::max(lineStart_, titleFrom_);
+    if (lineEnd - counted >= reachLeft_) {
+        titleLinesLength_ = counted + reachLeft_;
+        return true;
+    }
+    if (whole) reachLeft_ -= lineEnd - counted;
+    return false;
 }
 
 } // namespace yoriyori

@@ -1,6 +1,7 @@
 #include "TitleInCodePage.h"
 
 #include "DeclaredCharset.h"
+#include "TitleBound.h"
 
 #include <algorithm>
 
@@ -32,25 +33,33 @@ std::string converted(std::string_view title, Charset from, const CodePage& cp)
     return ascii;
 }
 
+// The title within its bound as text of charset, or its first bytes when none of it is.
+std::string_view boundedIn(Charset charset, std::string_view title)
+{
+    return boundedValidTitle(title, charset).value_or(title.substr(0, kTitleBytes));
+}
+
 } // namespace
 
 std::string titleInCodePage(std::string_view title, const PageHead& head, const CodePage& cp)
 {
     // ASCII reads the same in every charset a page can declare and every page code page,
     // so most titles need no look for a declaration.
-    if (readsAlikeInEveryCharset(title)) return std::string(title);
+    if (readsAlikeInEveryCharset(title)) return std::string(title.substr(0, kTitleBytes));
     if (const std::optional<Charset> declared = head.titleCharset()) {
-        if (declared == charsetOfCodePage(cp)) return std::string(title);
+        if (declared == charsetOfCodePage(cp)) return std::string(boundedTitle(title, cp));
         // Without a converter for the declared charset, the bytes tell what they are.
-        if (std::optional<std::string> text = convertText(*declared, title, cp)) return *text;
+        if (std::optional<std::string> text = convertText(*declared, boundedIn(*declared, title), cp)) return *text;
     }
-    if (isIso2022Jp(title)) return converted(title, Charset::Iso2022Jp, cp);
+    if (isIso2022Jp(title)) return converted(boundedIn(Charset::Iso2022Jp, title), Charset::Iso2022Jp, cp);
     // Text in another code page is seldom valid UTF-8, while UTF-8 text often is valid
     // CP932 or Latin-1: UTF-8 is asked first.
-    if (isValidText(CodePage::utf8(), title))
-        return cp.kind() == CodePage::Kind::Utf8 ? std::string(title) : converted(title, Charset::Utf8, cp);
-    if (isValidText(cp, title)) return std::string(title);
-    return converted(title, likelyCharset(title, head.bytes()), cp);
+    if (const std::optional<std::string_view> utf8 = boundedValidTitle(title, CodePage::utf8()))
+        return cp.kind() == CodePage::Kind::Utf8 ? std::string(*utf8) : converted(*utf8, Charset::Utf8, cp);
+    if (const std::optional<std::string_view> inCodePage = boundedValidTitle(title, cp))
+        return std::string(*inCodePage);
+    const Charset likely = likelyCharset(title, head.bytes());
+    return converted(boundedIn(likely, title), likely, cp);
 }
 
 } // namespace yoriyori

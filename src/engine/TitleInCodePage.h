@@ -13,7 +13,8 @@ namespace yoriyori {
 // itself; a character cp cannot hold becomes a decimal character reference. A title
 // whose page declares nothing is taken as ISO-2022-JP when it holds that encoding's
 // escapes; else as UTF-8 when its bytes are UTF-8; else as it is when they are valid in
-// cp; else as the charset that the system finds likely, given the page's head.
+// cp; else as the charset that the system finds likely, given the page's head. A title
+// longer than kTitleBytes is cut there, at a boundary of the characters of its charset.
 std::string titleInCodePage(std::string_view title, const PageHead& head, const CodePage& cp);
 
 } // namespace yoriyori

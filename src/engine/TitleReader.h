@@ -17,6 +17,8 @@ namespace yoriyori {
 // tags "<title>" and "<TITLE>" matched exactly, a title running over into at most the
 // next two lines when at least three lines follow the start tag, "/TITLE>" closing an
 // upper-case title when "</TITLE>" is missing, and "なし" when there is no start tag.
+// A title is looked for within kTitleReach bytes past its start tag and is at most
+// kTitleBytes long (TitleBound.h), so that no page is read further than that for it.
 // The title comes into the page in the page's code page, whatever charset its file has.
 class TitleReader {
 public:
@@ -34,7 +36,8 @@ public:
     // function of the file's bytes and cp, called on the page's title workers too.
     static FileTitle titleOfFile(const ReadFile& readFile, const std::string& path, const CodePage& cp);
 
-    // The title of text already split into lines; nothing without a start tag.
+    // The title of text already split into lines, as found within the reach (up to
+    // kTitleReach bytes; titleInCodePage cuts it to kTitleBytes); nothing without a start tag.
     static std::optional<std::string> titleOfLines(const TStringList& lines, const CodePage& cp);
 
 private:

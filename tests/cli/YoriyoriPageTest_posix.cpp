@@ -2,6 +2,7 @@
 #include "FolderChain_posix.h"
 #include "FolderNames.h"
 #include "Isolated_posix.h"
+#include "PageLink.h"
 #include "TempTree.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +72,9 @@ TEST(YoriyoriPage, EachUsageErrorNamesTheArgumentAndExitsWith2)
              {{"-o", ""}, "「出力ファイルの名前」が記入されていません。"},
              {{"a", "b"}, "フォルダーは一つだけ指定できます: b"},
              {{"missing"}, "フォルダーを開けません: missing"},
+             // An argument's control characters are escaped.
+             {{"--\x1b[2J"}, "知らないオプションです: --\\e[2J"},
+             {{"missing\r\x1b[K"}, "フォルダーを開けません: missing\\r\\e[K"},
          }) {
         const test::ProgramResult result = page(c.args, tree.root());
         EXPECT_EQ(result.exitStatus, 2) << c.message;
@@ -339,4 +345,79 @@ TEST(YoriyoriPage, ASignalDuringTheSaveLeavesTheOldPageOrTheNewOneAndNothingElse
         else
             EXPECT_EQ(saved, "the old page") << what;
     }
+}
+
+namespace {
+
+// A control character of a name; how yoriyori-page's messages show it, and how the page does.
+struct NameControl {
+    std::string character;
+    std::string inMessage;
+    std::string inPage;
+};
+
+// Each C0 control but NUL, DEL, and C1 controls as UTF-8 names hold them.
+const std::vector<NameControl> kNameControls {
+    {"\x01", "\\x01", "␁"},   {"\x02", "\\x02", "␂"},   {"\x03", "\\x03", "␃"},   {"\x04", "\\x04", "␄"},
+    {"\x05", "\\x05", "␅"},   {"\x06", "\\x06", "␆"},   {"\x07", "\\a", "␇"},     {"\x08", "\\b", "␈"},
+    {"\x09", "\\t", "␉"},     {"\x0a", "\\n", "␊"},     {"\x0b", "\\v", "␋"},     {"\x0c", "\\f", "␌"},
+    {"\x0d", "\\r", "␍"},     {"\x0e", "\\x0e", "␎"},   {"\x0f", "\\x0f", "␏"},   {"\x10", "\\x10", "␐"},
+    {"\x11", "\\x11", "␑"},   {"\x12", "\\x12", "␒"},   {"\x13", "\\x13", "␓"},   {"\x14", "\\x14", "␔"},
+    {"\x15", "\\x15", "␕"},   {"\x16", "\\x16", "␖"},   {"\x17", "\\x17", "␗"},   {"\x18", "\\x18", "␘"},
+    {"\x19", "\\x19", "␙"},   {"\x1a", "\\x1a", "␚"},   {"\x1b", "\\e", "␛"},     {"\x1c", "\\x1c", "␜"},
+    {"\x1d", "\\x1d", "␝"},   {"\x1e", "\\x1e", "␞"},   {"\x1f", "\\x1f", "␟"},   {"\x7f", "\\x7f", "␡"},
+    {"\u0080", "\\x80", "�"}, {"\u0085", "\\x85", "�"}, {"\u009b", "\\x9b", "�"}, {"\u009f", "\\x9f", "�"},
+};
+
+} // namespace
+
+TEST(YoriyoriPage, NoControlCharacterOfANameActsOnTheTerminalAndThePageShowsEach)
+{
+    test::TempTree tree;
+    // A folder named like a page: its title cannot be read, and a message names it.
+    for (const NameControl& c : kNameControls) tree.folder("site/a" + c.character + "z.htm");
+    const test::ProgramResult result = page({"--titles", "site"}, tree.root());
+    EXPECT_EQ(result.exitStatus, 0);
+    for (const NameControl& c : kNameControls) {
+        const std::string shown = tree.path("site/a") + c.inMessage + "z.htm";
+        EXPECT_TRUE(contains(result.err, "ファイルを開くことができませんでした。 " + shown +
+                                             " (not a regular file: " + shown + ": "))
+            << testing::PrintToString(c.character) << " in " << testing::PrintToString(result.err);
+    }
+    // One line per folder, and no control character but the line ends.
+    const std::string& err = result.err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), static_cast<long>(kNameControls.size()));
+    EXPECT_EQ(std::count_if(err.begin(), err.end(),
+                            [](char c) { return (c >= 0 && c < 0x20 && c != '\n') || c == 0x7F || c == '\xC2'; }),
+              0)
+        << testing::PrintToString(err);
+
+    // Each link's text by the name that its address gives back.
+    std::map<std::string, std::string> textOfName;
+    std::istringstream page(tree.read("list.html"));
+    for (std::string line; std::getline(page, line, '\n');) {
+        line.pop_back(); // the CR of its CR LF
+        const auto [href, text] = test::linkOf(line);
+        if (href.empty()) continue;
+        const std::string path = test::unescaped(href);
+        EXPECT_TRUE(textOfName.emplace(path.substr(path.rfind('/') + 1), text).second) << testing::PrintToString(line);
+        EXPECT_EQ(href.find_first_of(std::string("\x01\x1b\x7f\xc2", 4)), std::string::npos)
+            << testing::PrintToString(href);
+    }
+    EXPECT_EQ(textOfName.size(), kNameControls.size());
+    for (const NameControl& c : kNameControls)
+        EXPECT_EQ(textOfName["a" + c.character + "z.htm"], "なし / a" + c.inPage + "z.htm")
+            << testing::PrintToString(c.character);
+}
+
+TEST(YoriyoriPage, AFailedSaveNamesThePageWithItsControlCharactersEscaped)
+{
+    test::TempTree tree;
+    tree.file("site/a.htm");
+    const test::ProgramResult result = page({"-o", "gone\x1b]0;PWNED\a\x1b[2J/list\r\x1b[K.html", "site"}, tree.root());
+    EXPECT_EQ(result.exitStatus, 1);
+    const std::string shown = tree.path("gone\\e]0;PWNED\\a\\e[2J/list\\r\\e[K.html");
+    EXPECT_TRUE(contains(result.err, "ファイルのセーブができませんでした。 " + shown + " ("))
+        << testing::PrintToString(result.err);
+    EXPECT_EQ(result.err.find_first_of("\x1b\a\r"), std::string::npos) << testing::PrintToString(result.err);
 }

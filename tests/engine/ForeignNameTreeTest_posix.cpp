@@ -109,12 +109,15 @@ TEST(ForeignNameTree, ElsewhereTheBytesThemselvesDecide)
         std::string shown;
     };
     // A Shift_JIS and an EUC-JP name, found by the system's detection; bytes that no
-    // Japanese encoding reads are Latin-1.
+    // Japanese encoding reads are Latin-1, and the UTF-8 characters of a name stay.
     const Case cases[] {
         {sjis("新しいフォルダー"), "新しいフォルダー"},
         {convertText(Charset::Utf8, "日本語のファイル名", CodePage::fromCodeSetName("EUC-JP")).value(),
          "日本語のファイル名"},
         {"caf\xE9 cr\xE8me", "café crème"},
+        // A UTF-8 name with one Latin-1 byte, and one with two runs of them.
+        {"예\xE9mix", "예émix"},
+        {"\xE9t\xE9 写真 caf\xE9", "été 写真 café"},
     };
     for (const Case& c : cases) {
         test::TempTree tree;

@@ -101,6 +101,9 @@ TEST(PageText, AWindowsNamesForeignCharactersAreReferencesInTextAndUtf8InItsLink
          "file:///C:\\%F0%9F%98%80%23\x83\x5C.htm", u"C:\\😀#ソ.htm"},
         {"C:\\Caf" + escapesOf(U"é") + "\\" + escapesOf(U"汉语") + ".txt", "C:\\Caf&#233;\\&#27721;&#35821;.txt",
          "file:///C:\\Caf%C3%A9\\%E6%B1%89%E8%AF%AD.txt", u"C:\\Café\\汉语.txt"},
+        // A browser would read "&#133;" as windows-1252's "…".
+        {"C:\\a" + escapesOf(U"\u0085") + "b.htm", "C:\\a&#65533;b.htm", "file:///C:\\a%C2%85b.htm",
+         u"C:\\a\u0085b.htm"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(page_text::escaped(cp, c.path, PathStyle::Windows), c.text);
@@ -108,18 +111,18 @@ TEST(PageText, AWindowsNamesForeignCharactersAreReferencesInTextAndUtf8InItsLink
         EXPECT_EQ(link, c.href);
         EXPECT_EQ(test::fileABrowserOpens(cp, ansi::replaceChar(cp, link, '\\', '/')), c.opened) << link;
     }
-    // A byte 0x1A that begins no escape stays as it is.
+    // A byte 0x1A that begins no escape is a control character like any other.
     const std::string notAnEscape = "C:\\a\x1A"
                                     "00c11c.htm";
-    EXPECT_EQ(page_text::escaped(cp, notAnEscape, PathStyle::Windows), notAnEscape);
-    EXPECT_EQ(href(cp, PathStyle::Windows, notAnEscape), "file:///" + notAnEscape);
+    EXPECT_EQ(page_text::escaped(cp, notAnEscape, PathStyle::Windows), "C:\\a&#9242;00c11c.htm");
+    EXPECT_EQ(href(cp, PathStyle::Windows, notAnEscape), "file:///C:\\a%1A00c11c.htm");
 }
 
 TEST(PageText, APosixNameHoldsNoEscapes)
 {
-    // On POSIX a name is its bytes, whatever they look like.
+    // On POSIX a name is its bytes, whatever they look like: its 0x1A is a control.
     const std::string name = "/a/" + escapesOf(U"서") + ".htm";
-    EXPECT_EQ(page_text::escaped(CodePage::utf8(), name), name);
+    EXPECT_EQ(page_text::escaped(CodePage::utf8(), name), "/a/\u241A00C11C.htm");
     EXPECT_EQ(href(CodePage::utf8(), PathStyle::Posix, name), "file:///a/%1A00C11C.htm");
 }
 
@@ -132,12 +135,22 @@ std::string simplyReplaced(const CodePage& cp, std::string_view text, bool href,
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = cp.charLength(text, i);
         const auto b = static_cast<unsigned char>(text[i]);
-        const bool percent =
-            href && (b == '%' || b == '#' || b == '?' ||
-                     (style == PathStyle::Posix &&
-                      (b == '\\' || b < 0x20 || b == 0x7F || (b >= 0x80 && cp.kind() == CodePage::Kind::Utf8))));
+        const bool utf8 = cp.kind() == CodePage::Kind::Utf8;
+        const bool control = b < 0x20 || b == 0x7F;
+        const bool percent = href && (b == '%' || b == '#' || b == '?' || control ||
+                                      (style == PathStyle::Posix && (b == '\\' || (b >= 0x80 && utf8))));
         if (n > 1) {
-            out.append(text.substr(i, n));
+            const bool c1 = utf8 && n == 2 && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+            if (c1 && href)
+                out += "%C2%" + std::string(1, "0123456789ABCDEF"[text[i + 1] >> 4 & 0xF]) +
+                       "0123456789ABCDEF"[text[i + 1] & 0xF];
+            else
+                out += c1 ? "\uFFFD" : text.substr(i, n);
+        } else if (!href && control && (quotesToo || b != '\t')) {
+            const char32_t picture = b == 0x7F ? U'\u2421' : U'\u2400' + b;
+            out += utf8 ? encodeText(cp, std::string("\xE2") + static_cast<char>(0x80 | (picture >> 6 & 0x3F)) +
+                                             static_cast<char>(0x80 | (picture & 0x3F)))
+                        : "&#" + std::to_string(picture) + ";";
         } else if (percent) {
             char hex[4];
             std::snprintf(hex, sizeof hex, "%%%02X", b);
@@ -162,31 +175,21 @@ std::string simplyReplaced(const CodePage& cp, std::string_view text, bool href,
 // broken UTF-8 sequences, control bytes and plain letters.
 std::string randomName(std::mt19937& random)
 {
-    static const std::string_view pieces[] = {"a",
-                                              "Z",
-                                              ".",
-                                              "<",
-                                              ">",
-                                              "&",
-                                              "\"",
-                                              "%",
-                                              "#",
-                                              "?",
-                                              "\\",
-                                              "/",
-                                              ":",
-                                              "\x01",
-                                              "\x7f",
-                                              "\x81",
-                                              "\x83\x5c",
-                                              "\x9f",
-                                              "\xe0",
-                                              "\xfc\x40",
-                                              "\xe3\x82\xbd",
-                                              "\xe3\x82",
-                                              "\xc3",
-                                              "\xa9",
-                                              "\xf0\x9f\x98\x80",
+    static const std::string_view pieces[] = {"a",        "Z",
+                                              ".",        "<",
+                                              ">",        "&",
+                                              "\"",       "%",
+                                              "#",        "?",
+                                              "\\",       "/",
+                                              ":",        "\x01",
+                                              "\x7f",     "\t",
+                                              "\n",       "\x1b",
+                                              "\xc2\x85", "\xc2\xa0",
+                                              "\x81",     "\x83\x5c",
+                                              "\x9f",     "\xe0",
+                                              "\xfc\x40", "\xe3\x82\xbd",
+                                              "\xe3\x82", "\xc3",
+                                              "\xa9",     "\xf0\x9f\x98\x80",
                                               " "};
     std::string name;
     const std::size_t length = random() % 24;
@@ -205,10 +208,13 @@ TEST(PageText, LineBuildersAgreeWithTheCharacterRulesOnRandomNames)
         for (const CodePage& cp : codePages) {
             for (const PathStyle style : {PathStyle::Windows, PathStyle::Posix}) {
                 const std::string prefix = style == PathStyle::Windows ? "file:///" : "file://";
-                ASSERT_EQ(href(cp, style, name), prefix + simplyReplaced(cp, name, true, style, true)) << name;
+                ASSERT_EQ(href(cp, style, name), prefix + simplyReplaced(cp, name, true, style, true))
+                    << testing::PrintToString(name);
             }
-            ASSERT_EQ(page_text::escaped(cp, name), simplyReplaced(cp, name, false, PathStyle::Posix, true)) << name;
-            ASSERT_EQ(escapedTitle(cp, name), simplyReplaced(cp, name, false, PathStyle::Posix, false)) << name;
+            ASSERT_EQ(page_text::escaped(cp, name), simplyReplaced(cp, name, false, PathStyle::Posix, true))
+                << testing::PrintToString(name);
+            ASSERT_EQ(escapedTitle(cp, name), simplyReplaced(cp, name, false, PathStyle::Posix, false))
+                << testing::PrintToString(name);
         }
     }
 }

@@ -15,18 +15,29 @@ std::string korean(std::string_view utf8)
     return convertText(Charset::Utf8, utf8, CodePage::doubleByte("windows-949", 949, {}, {})).value();
 }
 
+std::string chinese(std::string_view utf8)
+{
+    return convertText(Charset::Utf8, utf8, CodePage::doubleByte("GBK", 936, {}, {})).value();
+}
+
+// A name, the charset of the user's locale, and the text a UTF-8 page shows for the name.
+struct ShownCase {
+    const char* what;
+    std::string name;
+    std::optional<Charset> legacy;
+    std::string shown;
+};
+
+void expectShownInAUtf8Page(const std::vector<ShownCase>& cases)
+{
+    for (const ShownCase& c : cases) EXPECT_EQ(shownName(c.name, CodePage::utf8(), c.legacy), c.shown) << c.what;
+}
+
 } // namespace
 
 TEST(ShownName, InAUtf8PageNamesInTheLocalesCharsetAreDecodedPartByPart)
 {
-    const CodePage utf8 = CodePage::utf8();
-    struct Case {
-        const char* what;
-        std::string name;
-        std::optional<Charset> legacy;
-        std::string shown;
-    };
-    const Case cases[] {
+    expectShownInAUtf8Page({
         {"UTF-8 stays as it is", "/srv/写真/旅行 #1.htm", Charset::ShiftJis, "/srv/写真/旅行 #1.htm"},
         {"ASCII without a locale charset", "a&b <c>.htm", std::nullopt, "a&b <c>.htm"},
         {"a Shift_JIS name", sjis("ソ表.htm"), Charset::ShiftJis, "ソ表.htm"},
@@ -35,8 +46,7 @@ TEST(ShownName, InAUtf8PageNamesInTheLocalesCharsetAreDecodedPartByPart)
         {"a Korean name in a Korean locale", korean("사진.jpg"), Charset::EucKr, "사진.jpg"},
         {"a root", "/", Charset::ShiftJis, "/"},
         {"empty parts of doubled slashes", "//" + sjis("ソ") + "//", Charset::ShiftJis, "//ソ//"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(shownName(c.name, utf8, c.legacy), c.shown) << c.what;
+    });
 }
 
 TEST(ShownName, WhatIsNoTextOfTheLocalesCharsetStillBecomesUtf8)
@@ -51,6 +61,23 @@ TEST(ShownName, WhatIsNoTextOfTheLocalesCharsetStillBecomesUtf8)
         EXPECT_EQ(shown.substr(0, 3), "/a/") << shown;
         EXPECT_EQ(shown.substr(shown.size() - 4), ".htm") << shown;
     }
+}
+
+TEST(ShownName, AUtf8NameWithBytesOfAnotherCharsetKeepsItsUtf8Characters)
+{
+    expectShownInAUtf8Page({
+        // Without a charset of the locale the system's detection decides (ForeignNameTree).
+        {"in a Russian locale", "예 \xEF\xF0\xE8\xE2\xE5\xF2.txt", Charset::Windows1251, "예 привет.txt"},
+        {"two runs, each on its own", "/srv/\xEF\xF0\xE8 写真 \xE2\xE5\xF2.txt", Charset::Windows1251,
+         "/srv/при 写真 вет.txt"},
+        // Half-width ﾃ and 亜 in Shift_JIS, "\xC3\x88\x9F", begin with UTF-8's È: the
+        // name is Shift_JIS text, and shown as that.
+        {"Shift_JIS that holds a UTF-8 letter", sjis("ﾃ亜.htm"), Charset::ShiftJis, "ﾃ亜.htm"},
+        // "한국" in EUC-KR, "\xC7\xD1\xB1\xB9", holds UTF-8's "ѱ".
+        {"EUC-KR that holds a UTF-8 letter", korean("한국 사진.htm"), Charset::EucKr, "한국 사진.htm"},
+        // "图" in GBK, "\xCD\xBC", is UTF-8's "ͼ"; "相" is no Shift_JIS or EUC-JP.
+        {"GBK that holds a UTF-8 letter", chinese("中图相.jpg"), Charset::Gbk, "中图相.jpg"},
+    });
 }
 
 TEST(ShownName, PagesOfOtherCodePagesAreUnchanged)

@@ -4,6 +4,7 @@
 #include "TStringList.h"
 #include "TempTree.h"
 #include "TestSystem.h"
+#include "TitleBound.h"
 #include "TitleDecision.h"
 #include "TitleReader.h"
 #include "UnicodeText.h"
@@ -106,6 +107,22 @@ TEST(TitleReader, TitleRules)
         {"a third line joined too", "<title>a\nb\nc</title>\nx\n", "abc"},
         {"joined, without an end tag: to the end of its line", "<title>Welcome to\nmy page\nx\ny\n", "Welcome to"},
         {"upper case, joined, without an end tag", "<TITLE>Up\ndown\nx\ny\n", "Up"},
+        // The page counts as ending kTitleReach bytes past the start tag, line ends not
+        // counted.
+        {"no end tag on a long line: as far as the reach", "<title>" + std::string(5000, 'x'),
+         std::string(kTitleReach, 'x')},
+        {"the longest title, and its end tag, within the reach",
+         "<title>" + std::string(kTitleBytes, 'x') + "</title>" + std::string(100, 'y'), std::string(kTitleBytes, 'x')},
+        {"an end tag that ends past the reach is not seen", "<title>" + std::string(kTitleBytes + 1, 'x') + "</title>",
+         std::string(kTitleBytes + 1, 'x') + "</title"},
+        {"upper case on a long line", "<TITLE>" + std::string(5000, 'x') + "</TITLE>", std::string(kTitleReach, 'x')},
+        {"lines past the reach are not there: not joined", "<title>A\n" + std::string(5000, 'x') + "\nB</title>" + more,
+         "A"},
+        {"joined when the fourth line begins within the reach",
+         "<title>A\n" + std::string(kTitleReach - 11, 'x') + "\nB</title>\nz",
+         "A" + std::string(kTitleReach - 11, 'x') + "B"},
+        {"not joined when it begins just past", "<title>A\n" + std::string(kTitleReach - 10, 'x') + "\nB</title>\nz",
+         "A"},
     };
     for (const Case& c : cases) EXPECT_EQ(titleOf(c.text), c.title) << c.what;
 }
@@ -158,6 +175,17 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
         "<TITLE>Up</TITLE>" + std::string(100, 'x') + "\r\n<title>no</title>\n\n\nz",
         "<title>a" + std::string(100, 'x') + "\nb</title>\n\n\nz",
         std::string("<title>A\0</title>", 17) + std::string(100, 'x'),
+        // Past the reach of a title the page counts as ended.
+        "<title>" + std::string(5000, 'x'),
+        "<title>" + std::string(kTitleBytes, 'x') + "</title>" + std::string(100, 'y'),
+        "<title>" + std::string(kTitleBytes + 1, 'x') + "</title>\n\n\n",
+        "<TITLE>" + std::string(5000, 'x') + "\r\n\r\n",
+        "a\r\n<title>A\r\n" + std::string(5000, 'x') + "\r\nB</title>\r\nz\r\n",
+        "<title>A\r\n" + std::string(kTitleReach - 11, 'x') + "\r\nB</title>\r\nz",
+        "<title>A\n" + std::string(kTitleReach - 10, 'x') + "\nB</title>\nz",
+        "<title>A\n" + std::string(kTitleReach - 1, 'x') + "\n\n\n",
+        "<TITLE>a\nb\n" + std::string(kTitleReach - 2, 'x') + "\n</TITLE>",
+        "<title>" + std::string(kTitleReach, 'x') + std::string("\0</title>", 9),
     };
     for (const CodePage& cp : {CodePage::utf8(), CodePage::cp932()}) {
         for (const std::string& text : texts) {
@@ -188,15 +216,51 @@ TEST(TitleReader, ACrLfSplitBetweenTwoReadsEndsOneLine)
 {
     // A CR that is the last byte of a read (of 4 KiB, 64 KiB, 128 KiB) and its LF, the
     // first byte of the next, end one line: the title is still joined from three lines.
+    // The lines before the title's take the page to the end of the read.
     test::TempTree tree;
     for (const std::size_t readEnd : {std::size_t {4} << 10, std::size_t {64} << 10, std::size_t {128} << 10}) {
-        const std::string start = "<title>A\r\n";
-        const std::string filler(readEnd - 1 - start.size(), 'x');
-        tree.file("long.htm", start + filler + "\r\nB</title>\r\nz\r\n");
-        test::RecordingHost host;
-        const std::string title = TitleReader(host, environmentIn(CodePage::utf8())).read(tree.path("long.htm"));
-        EXPECT_TRUE(title == "A" + filler + "B") << "CR at " << readEnd - 1 << ": a title of " << title.size()
-                                                 << " bytes, starting " << testing::PrintToString(title.substr(0, 8));
+        for (const std::string start : {"<title>A\r", "<title>A\r\nB\r"}) {
+            std::string filler;
+            while (filler.size() + 100 < readEnd - start.size()) filler += std::string(99, 'x') + "\n";
+            filler += std::string(readEnd - 1 - start.size() - filler.size(), 'y') + "\n";
+            const std::string text = filler + start + (start.size() > 10 ? "" : "\nB\r") + "\nC</title>\r\nz\r\n";
+            ASSERT_EQ(text.substr(readEnd - 1, 2), "\r\n");
+            tree.file("long.htm", text);
+            test::RecordingHost host;
+            EXPECT_EQ(TitleReader(host, environmentIn(CodePage::utf8())).read(tree.path("long.htm")), "ABC")
+                << "CR at " << readEnd - 1 << " after " << testing::PrintToString(start);
+        }
+    }
+}
+
+TEST(TitleDecision, TheReachOfATitleEndsTheRead)
+{
+    // Where the text past the start tag, line ends not counted, comes to the reach.
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t reachEnd;
+    };
+    const std::string far(2 * kTitleReach, 'x');
+    const Case cases[] {
+        {"one line", "<title>" + far, 7 + kTitleReach},
+        {"upper case, once the line is whole", "<TITLE>" + far + "\n", 7 + kTitleReach},
+        {"on the next line", "<title>A\n" + far, 7 + 1 + 1 + kTitleReach - 1},
+        {"two lines on, after CR LFs", "<title>A\r\nB\r\n" + far, 7 + 1 + 2 + 1 + 2 + kTitleReach - 2},
+        {"a line that ends just at the reach", "<title>" + std::string(kTitleReach, 'x') + "\nB</title>\nz\nw",
+         7 + kTitleReach},
+        {"a title of the bound and its end tag", "<title>" + std::string(kTitleBytes, 'x') + "</title>" + far,
+         7 + kTitleReach},
+    };
+    for (const CodePage& cp : {CodePage::utf8(), CodePage::cp932()}) {
+        for (const Case& c : cases) {
+            TitleDecision shortOfIt(cp);
+            EXPECT_FALSE(shortOfIt.decidedBy(std::string_view(c.text).substr(0, c.reachEnd - 1))) << c.what;
+            TitleDecision decision(cp);
+            EXPECT_TRUE(decision.decidedBy(c.text)) << c.what;
+            EXPECT_EQ(decision.decidingLength(), c.reachEnd) << c.what;
+            EXPECT_EQ(decision.titleLinesLength(), c.reachEnd) << c.what;
+        }
     }
 }
 
@@ -236,21 +300,25 @@ TEST(TitleReader, AOneLinePageOf40MBCostsItsHeadOrOneReadOfItsLine)
         while (text.size() < 40'000'000) text += "<p>Minified text &amp; <b>markup</b>, no line end.</p>";
         return text;
     }();
+    // How much is read: the first piece, the reach of the title past its start tag, or
+    // the whole line.
+    enum class Read { Head, Reach, WholeLine };
     struct Case {
         const char* what;
         std::string page;
         std::string title;
-        bool wholeLine; // false: about the head is read
+        Read read;
     };
     const Case cases[] {
-        {"lower-case at the start", "<html><head><title>Low</title></head><body>" + body, "Low", false},
+        {"lower-case at the start", "<html><head><title>Low</title></head><body>" + body, "Low", Read::Head},
         {"upper-case at the start: no lower-case tag may follow", "<HTML><HEAD><TITLE>Up</TITLE></HEAD><BODY>" + body,
-         "Up", true},
+         "Up", Read::WholeLine},
         {"upper-case, and a lower-case tag at the very end", "<TITLE>Up</TITLE>" + body + "<title>Last</title>", "Last",
-         true},
-        {"no title", "<html><body>" + body, "なし", true},
-        // A title that is not ASCII takes a declaration on the lines that decide it.
-        {"lower-case Japanese", "<html><head><title>日本</title></head><body>" + body, "日本", true},
+         Read::WholeLine},
+        {"no title", "<html><body>" + body, "なし", Read::WholeLine},
+        // A title that is not ASCII takes a declaration on the lines that decide it, as
+        // far as they come within the reach.
+        {"lower-case Japanese", "<html><head><title>日本</title></head><body>" + body, "日本", Read::Reach},
     };
     for (const Case& c : cases) {
         // Read in 4 KiB pieces, so that going over what was read again at each piece
@@ -269,10 +337,11 @@ TEST(TitleReader, AOneLinePageOf40MBCostsItsHeadOrOneReadOfItsLine)
         const FileTitle title = TitleReader::titleOfFile(pieces, "page.htm", CodePage::utf8());
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         EXPECT_EQ(title.text, c.title) << c.what;
-        if (c.wholeLine)
-            EXPECT_EQ(served, c.page.size()) << c.what;
-        else
-            EXPECT_EQ(served, kPiece) << c.what;
+        switch (c.read) {
+        case Read::Head: EXPECT_EQ(served, kPiece) << c.what; break;
+        case Read::Reach: EXPECT_EQ(served, 2 * kPiece) << c.what; break;
+        case Read::WholeLine: EXPECT_EQ(served, c.page.size()) << c.what; break;
+        }
         EXPECT_LT(seconds, 20.0) << c.what;
     }
 }
@@ -365,4 +434,53 @@ TEST(TitleReader, AnIso2022JpTitleComesInThePagesCodePage)
 {
     if (!test::systemConvertsIso2022Jp()) GTEST_SKIP() << test::kNoIso2022Jp;
     expectTitlesInBothPageCodePages(japaneseCases("ISO-2022-JP", kTitleIso2022Jp, kBodyIso2022Jp));
+}
+
+TEST(TitleReader, ATwentyMegabyteLineWithoutAnEndTagGivesATitleOfTheBoundAndIsReadNoFurther)
+{
+    const std::string line(20'000'000, 'x');
+    const CodePage utf8 = CodePage::utf8();
+    const CodePage sjis = CodePage::cp932();
+    const auto repeated = [](const std::string& start, const std::string& character, std::size_t count) {
+        std::string text = start;
+        for (std::size_t i = 0; i < count; ++i) text += character;
+        return text;
+    };
+    // Each title passes the bound in the middle of a character: 2 + 3 × 1364 bytes of
+    // UTF-8, 1 + 2 × 2047 bytes of Shift_JIS ("表" ends in 0x5C) and one more character.
+    const std::string japanese = repeated("ab", "日", 1364);
+    const std::string hyou = encodeText(sjis, "表");
+    struct Case {
+        const char* what;
+        std::string head; // the line follows it
+        const CodePage& cp;
+        std::string title;
+    };
+    const Case cases[] {
+        {"ASCII", "<html><head><title>", utf8, std::string(kTitleBytes, 'x')},
+        {"UTF-8 in a UTF-8 page", "<title>" + japanese + "日", utf8, japanese},
+        {"UTF-8 in a code page 932 page", "<title>" + japanese + "日", sjis, encodeText(sjis, japanese)},
+        {"Shift_JIS, declared, in a UTF-8 page", "<meta charset=shift_jis><title>" + repeated("a", hyou, 2048), utf8,
+         repeated("a", "表", 2047)},
+        {"Shift_JIS in a code page 932 page", "<title>" + repeated("a", hyou, 2048), sjis, repeated("a", hyou, 2047)},
+        {"Shift_JIS, declared, in a code page 932 page", "<meta charset=shift_jis><title>" + repeated("a", hyou, 2048),
+         sjis, repeated("a", hyou, 2047)},
+    };
+    for (const Case& c : cases) {
+        const std::string page = c.head + line;
+        constexpr std::size_t kPiece = 4096;
+        std::size_t served = 0;
+        const ReadFile pieces = [&](const std::string&, const EnoughRead& enough) {
+            served = 0;
+            while (served < page.size()) {
+                served = std::min(served + kPiece, page.size());
+                if (enough(std::string_view(page).substr(0, served))) break;
+            }
+            return page.substr(0, served);
+        };
+        const FileTitle title = TitleReader::titleOfFile(pieces, "page.htm", c.cp);
+        // The title's bytes in its file are at most kTitleBytes; converted, they may be more.
+        EXPECT_TRUE(title.text == c.title) << c.what << ": " << title.text.size() << " bytes, not " << c.title.size();
+        EXPECT_LE(served, c.head.find("<title>") + kTitleReach + 2 * kPiece) << c.what;
+    }
 }
