@@ -16,7 +16,7 @@ extern "C" {
 int __real_close(int fd);
 int __real_fsync(int fd);
 int __real_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags);
-int __real_rename(const char* from, const char* to);
+int __real_renameat(int fromFolder, const char* from, int toFolder, const char* to);
 }
 
 namespace {
@@ -61,9 +61,9 @@ extern "C" int __wrap_linkat(int fromFolder, const char* from, int toFolder, con
     return -1;
 }
 
-extern "C" int __wrap_rename(const char* from, const char* to)
+extern "C" int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to)
 {
-    if (!failing("rename")) return __real_rename(from, to);
+    if (!failing("renameat")) return __real_renameat(fromFolder, from, toFolder, to);
     errno = fault.error;
     return -1;
 }
@@ -107,8 +107,8 @@ TEST(FileAccessFault, AFailedCallOfTheSaveFailsItAndKeepsTheOldPage)
         bool unnamedFiles; // the page written into an unnamed file, else under a hidden name
     };
     const Case cases[] {
-        {"linkat", ENOSPC, true}, {"fsync", EIO, true},  {"close", EIO, true},      {"rename", EIO, true},
-        {"fsync", EIO, false},    {"close", EIO, false}, {"rename", ENOSPC, false},
+        {"linkat", ENOSPC, true}, {"fsync", EIO, true},  {"close", EIO, true},      {"renameat", EIO, true},
+        {"fsync", EIO, false},    {"close", EIO, false}, {"renameat", ENOSPC, false},
     };
     for (const Case& c : cases) {
         test::TempTree tree;
