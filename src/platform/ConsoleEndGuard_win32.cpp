@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 namespace yoriyori {
 
@@ -21,16 +22,22 @@ BOOL WINAPI removeGuardedFileOnConsoleEnd(DWORD)
     return FALSE;
 }
 
-ConsoleEndGuard::ConsoleEndGuard(const std::wstring& path)
+ConsoleEndGuard::ConsoleEndGuard(std::wstring path) : path_(std::move(path))
 {
     oneAtATime.lock();
     // A path too long for the system is never created, so there is nothing to guard.
-    if (path.size() < std::size(guardedPath)) {
-        path.copy(guardedPath, path.size());
-        guardedPath[path.size()] = L'\0';
+    if (path_.size() < std::size(guardedPath)) {
+        path_.copy(guardedPath, path_.size());
+        guardedPath[path_.size()] = L'\0';
         armed.store(true);
     }
     SetConsoleCtrlHandler(removeGuardedFileOnConsoleEnd, TRUE);
+}
+
+HANDLE ConsoleEndGuard::createFile() const
+{
+    return CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
 }
 
 ConsoleEndGuard::~ConsoleEndGuard()

@@ -86,9 +86,7 @@ void replaceFile(const std::string& path, std::string_view contents)
     const std::wstring wideTemp = widePath(temp);
     const ConsoleEndGuard guard(wideTemp);
     {
-        // Nobody else may open it; the guard may remove it while it is written.
-        Handle file(CreateFileW(wideTemp.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+        Handle file(guard.createFile());
         if (file.get() == INVALID_HANDLE_VALUE) fail("cannot create", path, GetLastError());
         DWORD written = 0;
         DWORD error = ERROR_SUCCESS;

@@ -12,10 +12,11 @@ constexpr const char* kTemporary = "page.html.yoriyori-tmp";
 
 bool exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// The temporary file held open for writing, as the save holds it.
-HANDLE holdForWriting(const std::wstring& path)
+// Writes into the guarded file, as the save does while the event comes.
+bool writeHalfAPage(HANDLE file)
 {
-    return CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD written = 0;
+    return WriteFile(file, "half a page", 11, &written, nullptr) && written == 11;
 }
 
 // A handler of the test's own, registered before the guard's and so called after it:
@@ -33,12 +34,13 @@ BOOL WINAPI keepTheTestRunning(DWORD)
 TEST(ConsoleEndGuard, WhileItLivesAConsoleEventRemovesTheFileAndLetsTheProcessEnd)
 {
     test::TempTree tree;
-    tree.file(kTemporary, "half a page");
     const std::wstring temporary = widePath(tree.path(kTemporary));
-    const HANDLE held = holdForWriting(temporary);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    HANDLE held = INVALID_HANDLE_VALUE;
     {
         const ConsoleEndGuard guard(temporary);
+        held = guard.createFile();
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        ASSERT_TRUE(writeHalfAPage(held));
         for (const DWORD event : {CTRL_C_EVENT, CTRL_BREAK_EVENT, CTRL_CLOSE_EVENT, CTRL_LOGOFF_EVENT,
                                   CTRL_SHUTDOWN_EVENT})
             EXPECT_FALSE(removeGuardedFileOnConsoleEnd(event)) << "event " << event << " was not passed on";
@@ -53,25 +55,31 @@ TEST(ConsoleEndGuard, WhileItLivesAConsoleEventRemovesTheFileAndLetsTheProcessEn
     EXPECT_EQ(tree.read(kTemporary), "the next save's");
 }
 
-TEST(ConsoleEndGuard, ARealCtrlBreakReachesTheGuard)
+TEST(ConsoleEndGuard, ARealCtrlCReachesTheGuard)
 {
     // The event goes to every process of the console: this one's own console only.
     FreeConsole();
     if (!AllocConsole()) GTEST_SKIP() << "no console can be made here (error " << GetLastError() << ")";
     test::TempTree tree;
-    tree.file(kTemporary, "half a page");
     const std::wstring temporary = widePath(tree.path(kTemporary));
     eventCameThrough = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     ASSERT_NE(eventCameThrough, nullptr);
+    // Ctrl-C as it is by default, whatever the test was started with.
+    ASSERT_TRUE(SetConsoleCtrlHandler(nullptr, FALSE));
     ASSERT_TRUE(SetConsoleCtrlHandler(keepTheTestRunning, TRUE));
     DWORD waited = WAIT_FAILED;
+    HANDLE held = INVALID_HANDLE_VALUE;
     {
         const ConsoleEndGuard guard(temporary);
-        if (GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, 0)) waited = WaitForSingleObject(eventCameThrough, 60000);
+        held = guard.createFile();
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        ASSERT_TRUE(writeHalfAPage(held));
+        if (GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0)) waited = WaitForSingleObject(eventCameThrough, 60000);
     }
+    CloseHandle(held);
     SetConsoleCtrlHandler(keepTheTestRunning, FALSE);
     CloseHandle(eventCameThrough);
     FreeConsole();
-    if (waited != WAIT_OBJECT_0) GTEST_SKIP() << "the console delivered no Ctrl-Break here";
+    if (waited != WAIT_OBJECT_0) GTEST_SKIP() << "the console delivered no Ctrl-C here";
     EXPECT_FALSE(exists(temporary));
 }
