@@ -290,16 +290,7 @@ TEST(FileAccess, AtMostFortyLinksAreFollowedOverTheWholePath)
 TEST(FileAccess, APageThatMayBeWrittenInAFolderThatTakesNoNewFileIsOverwrittenInPlace)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "a folder that another user may not write can only be made by root";
-    test::TempTree tree;
-    tree.file("rootdir/list.html", "an old page that is longer than the new one");
-    tree.file("rootdir/locked.html", "the old page");
-    ASSERT_EQ(::chmod(tree.root().c_str(), 0755), 0);
-    ASSERT_EQ(::chmod(tree.path("rootdir").c_str(), 0755), 0);
-    ASSERT_EQ(::chmod(tree.path("rootdir/list.html").c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(tree.path("rootdir/locked.html").c_str(), 0644), 0);
-    const struct stat before = statusOf(tree.path("rootdir/list.html"));
-
-    const int result = test::asUnprivilegedUser([&] {
+    const auto save = [](const test::TempTree& tree) {
         try {
             replaceFile(tree.path("rootdir/list.html"), "a user's page");
         } catch (const FileError&) {
@@ -314,16 +305,29 @@ TEST(FileAccess, APageThatMayBeWrittenInAFolderThatTakesNoNewFileIsOverwrittenIn
             }
         }
         return 0;
-    });
+    };
+    for (const bool unnamedFiles : {true, false}) {
+        const char* const what = unnamedFiles ? "with unnamed files" : "without unnamed files";
+        test::TempTree tree;
+        tree.file("rootdir/list.html", "an old page that is longer than the new one");
+        tree.file("rootdir/locked.html", "the old page");
+        ASSERT_EQ(::chmod(tree.root().c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(tree.path("rootdir").c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(tree.path("rootdir/list.html").c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(tree.path("rootdir/locked.html").c_str(), 0644), 0);
+        const struct stat before = statusOf(tree.path("rootdir/list.html"));
 
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(tree.read("rootdir/list.html"), "a user's page");
-    const struct stat after = statusOf(tree.path("rootdir/list.html"));
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(after.st_uid, before.st_uid);
-    EXPECT_EQ(after.st_mode & 07777, 0666u);
-    EXPECT_EQ(tree.read("rootdir/locked.html"), "the old page");
-    EXPECT_EQ(namesIn(tree.path("rootdir")), (std::vector<std::string> {"list.html", "locked.html"}));
+        const auto asUser = [&] { return test::asUnprivilegedUser([&] { return save(tree); }); };
+        EXPECT_EQ(unnamedFiles ? asUser() : test::withoutUnnamedFiles(asUser), 0) << what;
+
+        EXPECT_EQ(tree.read("rootdir/list.html"), "a user's page") << what;
+        const struct stat after = statusOf(tree.path("rootdir/list.html"));
+        EXPECT_EQ(after.st_ino, before.st_ino) << what;
+        EXPECT_EQ(after.st_uid, before.st_uid) << what;
+        EXPECT_EQ(after.st_mode & 07777, 0666u) << what;
+        EXPECT_EQ(tree.read("rootdir/locked.html"), "the old page") << what;
+        EXPECT_EQ(namesIn(tree.path("rootdir")), (std::vector<std::string> {"list.html", "locked.html"})) << what;
+    }
 }
 
 TEST(FileAccess, AReplacedPageKeepsItsOwnerAndGroupWhereTheUserMayGiveThem)
