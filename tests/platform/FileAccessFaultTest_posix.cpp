@@ -4,6 +4,9 @@
 #include "TempTree.h"
 
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string_view>
 
@@ -16,6 +19,7 @@ extern "C" {
 int __real_close(int fd);
 int __real_fsync(int fd);
 int __real_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags);
+int __real_openat(int folder, const char* path, int flags, ...);
 int __real_renameat(int fromFolder, const char* from, int toFolder, const char* to);
 }
 
@@ -28,6 +32,14 @@ struct Fault {
     int failed = 0;
 };
 Fault fault;
+
+// A file renamed over another just before the save opens a file to write it in place, as
+// a program of the folder's owner might do between the save's check and its open.
+struct Swap {
+    std::string from;
+    std::string onto;
+};
+Swap swap;
 
 bool failing(std::string_view call)
 {
@@ -59,6 +71,31 @@ extern "C" int __wrap_linkat(int fromFolder, const char* from, int toFolder, con
     if (!failing("linkat")) return __real_linkat(fromFolder, from, toFolder, to, flags);
     errno = fault.error;
     return -1;
+}
+
+// As the "openat" fault, the folder takes no new file: every open that would make one
+// fails. An open for writing meets the swap first.
+extern "C" int __wrap_openat(int folder, const char* path, int flags, ...)
+{
+    const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    mode_t mode = 0;
+    if (creates) {
+        va_list more;
+        va_start(more, flags);
+        mode = va_arg(more, mode_t);
+        va_end(more);
+    }
+    if (fault.call == "openat") {
+        if (creates && failing("openat")) {
+            errno = fault.error;
+            return -1;
+        }
+        if ((flags & O_ACCMODE) == O_WRONLY && !swap.from.empty()) {
+            ::rename(swap.from.c_str(), swap.onto.c_str());
+            swap = {};
+        }
+    }
+    return __real_openat(folder, path, flags, mode);
 }
 
 extern "C" int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to)
@@ -119,4 +156,25 @@ TEST(FileAccessFault, AFailedCallOfTheSaveFailsItAndKeepsTheOldPage)
         EXPECT_EQ(outcome, Refused) << c.call << (c.unnamedFiles ? " (unnamed file): " : " (hidden name): ")
                                     << kOutcomes[outcome];
     }
+}
+
+TEST(FileAccessFault, AnInPlaceSaveWritesOnlyThePageItChecked)
+{
+    test::TempTree tree;
+    tree.file("list.html", kOldPage);
+    fault = {"openat", EACCES, 0};
+    replaceFile(tree.path("list.html"), "the new page\r\n");
+    const int refusedCreations = fault.failed;
+    EXPECT_GE(refusedCreations, 1);
+    EXPECT_EQ(readRegularFile(tree.path("list.html")), "the new page\r\n");
+
+    // Another file takes the page's name between the check and the open: it is left as
+    // it is, and the save fails.
+    tree.file("other.html", "another program's file");
+    swap = {tree.path("other.html"), tree.path("list.html")};
+    EXPECT_THROW(replaceFile(tree.path("list.html"), "a newer page\r\n"), FileError);
+    fault = {};
+    EXPECT_TRUE(swap.from.empty()) << "the save never opened the page to write it";
+    EXPECT_EQ(readRegularFile(tree.path("list.html")), "another program's file");
+    EXPECT_EQ(test::namesIn(tree.root()), std::vector<std::string> {"list.html"});
 }

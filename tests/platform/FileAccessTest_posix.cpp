@@ -221,6 +221,7 @@ TEST(FileAccess, ALinkInAStickyFolderThatAllMayWriteIsFollowedOnlyWhenItsOwnerMa
         for (const Case& c : {
                  Case {"planted by another user", kOtherUser, self, 01777, false},
                  Case {"made by this user", self, self, 01777, true},
+                 Case {"made by this user in another user's folder", self, kOtherUser, 01777, true},
                  Case {"made by the folder's owner", kOtherUser, kOtherUser, 01777, true},
                  Case {"in a sticky folder only its group may write", kOtherUser, self, 01775, true},
                  Case {"in a folder all may write, not sticky", kOtherUser, self, 0777, true},
