@@ -122,8 +122,8 @@ Beside replaceThroughNamedFile(const PageLocation& page, std::string_view conten
     HiddenName hidden(page.folder.get());
     int created = -1;
     const std::string& name = hidden.create([&](const std::string& candidate) {
-        created = ::openat(page.folder.get(), candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                           0600);
+        created =
+            ::openat(page.folder.get(), candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         return created >= 0;
     });
     if (name.empty()) {

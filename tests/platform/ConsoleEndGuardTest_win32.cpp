@@ -41,8 +41,8 @@ TEST(ConsoleEndGuard, WhileItLivesAConsoleEventRemovesTheFileAndLetsTheProcessEn
         held = guard.createFile();
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
         ASSERT_TRUE(writeHalfAPage(held));
-        for (const DWORD event : {CTRL_C_EVENT, CTRL_BREAK_EVENT, CTRL_CLOSE_EVENT, CTRL_LOGOFF_EVENT,
-                                  CTRL_SHUTDOWN_EVENT})
+        for (const DWORD event :
+             {CTRL_C_EVENT, CTRL_BREAK_EVENT, CTRL_CLOSE_EVENT, CTRL_LOGOFF_EVENT, CTRL_SHUTDOWN_EVENT})
             EXPECT_FALSE(removeGuardedFileOnConsoleEnd(event)) << "event " << event << " was not passed on";
     }
     // Removed while it was being written, it goes as its writer lets go of it.

@@ -144,7 +144,7 @@ TEST(FileAccessFault, AFailedCallOfTheSaveFailsItAndKeepsTheOldPage)
         bool unnamedFiles; // the page written into an unnamed file, else under a hidden name
     };
     const Case cases[] {
-        {"linkat", ENOSPC, true}, {"fsync", EIO, true},  {"close", EIO, true},      {"renameat", EIO, true},
+        {"linkat", ENOSPC, true}, {"fsync", EIO, true},  {"close", EIO, true},        {"renameat", EIO, true},
         {"fsync", EIO, false},    {"close", EIO, false}, {"renameat", ENOSPC, false},
     };
     for (const Case& c : cases) {
