@@ -25,11 +25,18 @@ std::string readRegularFile(const std::string& path, const EnoughRead& enough = 
 // Writes contents to a new file beside path and puts it in path's place only once it
 // is completely written, in one step, so that a failure or a signal never leaves a
 // half-written page. An existing file that is read-only, a folder, or no regular file
-// (a device, a FIFO) is refused and stays as it is. On POSIX the replaced page keeps
-// its mode and, where the user may give them, its owner and group; a path that is a
-// symbolic link has the new file put at the end of its chain of links, which stay,
-// but a link that another user planted in a sticky folder that every user may write
-// to (as /tmp) is refused, as the kernel's protected_symlinks refuses to follow it.
+// (a device, a FIFO) is refused and stays as it is.
+// On POSIX the replaced page keeps its mode and, where the user may give them, its
+// owner and group. Every link on the path is followed one at a time, the last part's
+// too (the new page goes to the end of its chain of links, which stay), but a link that
+// another user planted in a sticky folder that every user may write to (as /tmp) is
+// refused wherever it stands, as the kernel's protected_symlinks refuses to follow it;
+// the page is then written relative to the folder that was checked. Where the page's
+// folder takes no new file but the user may write the page, the page is overwritten in
+// place, which alone a failure can leave half-written.
+// On Windows a name that the system takes for a device (CON, NUL, COM1, ... with any
+// extension) is refused without being opened, and the temporary file is removed when
+// Ctrl-C or closing the console ends the process during the save.
 void replaceFile(const std::string& path, std::string_view contents);
 
 } // namespace yoriyori

@@ -1,40 +1,19 @@
 #include "FileAccess.h"
 
 #include "HiddenName_posix.h"
+#include "PageLocation_posix.h"
+#include "SystemFailure_posix.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace yoriyori {
 
 namespace {
-
-[[noreturn]] void fail(const std::string& what, const std::string& path, int error)
-{
-    throw FileError(what + " " + path + ": " + std::strerror(error));
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 void writeAll(int fd, std::string_view data, const std::string& path)
 {
@@ -53,64 +32,6 @@ mode_t newFileMode()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-// The folder part of path with its slash, or "" for a bare name.
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// A folder from folderOf as the system calls take it.
-const char* openableFolder(const std::string& folder) { return folder.empty() ? "." : folder.c_str(); }
-
-std::string linkTarget(const std::string& link)
-{
-    std::string target(256, '\0');
-    for (;;) {
-        const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
-        if (n < 0) fail("cannot read the link", link, errno);
-        if (static_cast<std::size_t>(n) < target.size()) {
-            target.resize(static_cast<std::size_t>(n));
-            return target;
-        }
-        target.resize(target.size() * 2);
-    }
-}
-
-// A link is followed as the kernel's protected_symlinks allows: when this user owns
-// it, when its folder is not both sticky and writable by everyone, or when the
-// folder's owner owns it. Otherwise anyone could choose what the page overwrites.
-void refuseLinkOfAnotherUser(const std::string& link, const struct stat& linkStatus)
-{
-    if (linkStatus.st_uid == ::geteuid()) return;
-    const std::string folder = folderOf(link);
-    struct stat folderStatus {};
-    if (::stat(openableFolder(folder), &folderStatus) != 0) fail("cannot stat the folder of", link, errno);
-    if ((folderStatus.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return;
-    if (folderStatus.st_uid == linkStatus.st_uid) return;
-    fail("a link of another user in a shared sticky folder:", link, EACCES);
-}
-
-// The file that path stands for: path itself, or the end of its chain of links. That
-// file need not exist: a dangling link's target is created when its folder exists.
-std::string followLinks(const std::string& path)
-{
-    constexpr int kMostLinks = 40; // the kernel's own bound for the links of one path
-    std::string current = path;
-    for (int links = 0; links <= kMostLinks; ++links) {
-        struct stat st {};
-        if (::lstat(current.c_str(), &st) != 0) {
-            if (errno == ENOENT) return current;
-            fail("cannot stat", current, errno);
-        }
-        if (!S_ISLNK(st.st_mode)) return current;
-        refuseLinkOfAnotherUser(current, st);
-        const std::string target = linkTarget(current);
-        current = !target.empty() && target.front() == '/' ? target : folderOf(current) + target;
-    }
-    fail("too many links:", path, ELOOP);
 }
 
 // What a new page takes over from the page it replaces.
@@ -143,72 +64,100 @@ void fill(int fd, std::string_view contents, const PageLook& look, const std::st
     if (::fsync(fd) != 0) fail("cannot flush", path, errno);
 }
 
+// How writing the page beside the old one ended, when it did not fail.
+enum class Beside { Saved, NoUnnamedFiles, FolderTakesNoNewFile };
+
 // Closes the finished file of name and renames it over the page; when either fails,
 // the name goes.
-void closeAndRename(FileDescriptor& fd, const std::string& name, const std::string& target)
+void closeAndRename(FileDescriptor& fd, const std::string& name, const PageLocation& page)
 {
-    const auto failAndRemove = [&name](const std::string& what, const std::string& path) {
+    const auto failAndRemove = [&](const std::string& what) {
         const int error = errno;
-        ::unlink(name.c_str());
-        fail(what, path, error);
+        ::unlinkat(page.folder.get(), name.c_str(), 0);
+        fail(what, page.shownPath, error);
     };
-    if (::close(fd.release()) != 0) failAndRemove("cannot close", name);
-    if (::rename(name.c_str(), target.c_str()) != 0) failAndRemove("cannot rename onto", target);
+    if (::close(fd.release()) != 0) failAndRemove("cannot close");
+    if (::renameat(page.folder.get(), name.c_str(), page.folder.get(), page.name.c_str()) != 0)
+        failAndRemove("cannot rename onto");
 }
 
-// Links the unnamed file fd under name: through /proc, as any user may, or, without
-// /proc, straight from the descriptor, as a privileged process may.
-bool linkUnnamed(int fd, const std::string& name)
+// Links the unnamed file fd under name in folder: through /proc, as any user may, or,
+// without /proc, straight from the descriptor, as a privileged process may.
+bool linkUnnamed(int fd, int folder, const std::string& name)
 {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
     if (errno != ENOENT) return false;
-    return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+    return ::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
 // The page written into a file without a name, which vanishes by itself whatever ends
-// the process, and named only to be renamed over the page at once. False when the
-// file system has no unnamed files.
-bool replaceThroughUnnamedFile(const std::string& target, std::string_view contents, const PageLook& look)
+// the process, and named only to be renamed over the page at once.
+Beside replaceThroughUnnamedFile(const PageLocation& page, std::string_view contents, const PageLook& look)
 {
-    const std::string folder = folderOf(target);
-    FileDescriptor fd(::open(openableFolder(folder), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    FileDescriptor fd(::openat(page.folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     if (fd.get() < 0) {
-        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return false;
-        fail("cannot create a file beside", target, errno);
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return Beside::NoUnnamedFiles;
+        if (errno == EACCES) return Beside::FolderTakesNoNewFile;
+        fail("cannot create a file beside", page.shownPath, errno);
     }
-    fill(fd.get(), contents, look, target);
-    HiddenName hidden(folder);
-    const std::string& name =
-        hidden.create([&fd](const std::string& candidate) { return linkUnnamed(fd.get(), candidate); });
+    fill(fd.get(), contents, look, page.shownPath);
+    HiddenName hidden(page.folder.get());
+    const std::string& name = hidden.create(
+        [&](const std::string& candidate) { return linkUnnamed(fd.get(), page.folder.get(), candidate); });
     if (name.empty()) {
         // Neither way of linking works here; the named file still does.
-        if (errno == ENOENT) return false;
-        fail("cannot name a file beside", target, errno);
+        if (errno == ENOENT) return Beside::NoUnnamedFiles;
+        fail("cannot name a file beside", page.shownPath, errno);
     }
-    closeAndRename(fd, name, target);
-    return true;
+    closeAndRename(fd, name, page);
+    return Beside::Saved;
 }
 
 // Where unnamed files are refused: the page written under a hidden name, which a
 // signal that ends the process removes.
-void replaceThroughNamedFile(const std::string& target, std::string_view contents, const PageLook& look)
+Beside replaceThroughNamedFile(const PageLocation& page, std::string_view contents, const PageLook& look)
 {
-    HiddenName hidden(folderOf(target));
+    HiddenName hidden(page.folder.get());
     int created = -1;
-    const std::string& name = hidden.create([&created](const std::string& candidate) {
-        created = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const std::string& name = hidden.create([&](const std::string& candidate) {
+        created =
+            ::openat(page.folder.get(), candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         return created >= 0;
     });
-    if (name.empty()) fail("cannot create a file beside", target, errno);
+    if (name.empty()) {
+        if (errno == EACCES) return Beside::FolderTakesNoNewFile;
+        fail("cannot create a file beside", page.shownPath, errno);
+    }
     FileDescriptor fd(created);
     try {
-        fill(fd.get(), contents, look, name);
+        fill(fd.get(), contents, look, page.shownPath);
     } catch (...) {
-        ::unlink(name.c_str());
+        ::unlinkat(page.folder.get(), name.c_str(), 0);
         throw;
     }
-    closeAndRename(fd, name, target);
+    closeAndRename(fd, name, page);
+    return Beside::Saved;
+}
+
+// Where the folder takes no new file but the page may be written: the page itself
+// overwritten, the only save that a failure can leave half-written. The new text goes
+// over the old before the rest is cut off, so that a page no longer than the old one
+// needs no new room on the disk.
+void overwriteInPlace(const PageLocation& page, std::string_view contents, const struct stat& checked)
+{
+    FileDescriptor fd(
+        ::openat(page.folder.get(), page.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) fail("cannot open", page.shownPath, errno);
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0) fail("cannot stat", page.shownPath, errno);
+    // Only the page that was checked; whatever took its name since stays as it is.
+    if (opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino)
+        fail("replaced while saved:", page.shownPath, EAGAIN);
+    writeAll(fd.get(), contents, page.shownPath);
+    if (::ftruncate(fd.get(), static_cast<off_t>(contents.size())) != 0) fail("cannot cut", page.shownPath, errno);
+    if (::fsync(fd.get()) != 0) fail("cannot flush", page.shownPath, errno);
+    if (::close(fd.release()) != 0) fail("cannot close", page.shownPath, errno);
 }
 
 } // namespace
@@ -244,23 +193,28 @@ std::string readRegularFile(const std::string& path, const EnoughRead& enough)
 
 void replaceFile(const std::string& path, std::string_view contents)
 {
-    const std::string target = followLinks(path);
-    if (target.empty() || target.back() == '/') fail("not a file name:", path, EISDIR);
-
+    const PageLocation page = locatePage(path);
     PageLook look;
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) {
-        if (S_ISDIR(existing.st_mode)) fail("is a folder:", target, EISDIR);
+    if (::fstatat(page.folder.get(), page.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISDIR(existing.st_mode)) fail("is a folder:", page.shownPath, EISDIR);
         // A device, FIFO or socket of that name is no page to replace: renaming over it
         // would take it away from whatever uses it.
-        if (!S_ISREG(existing.st_mode)) fail("not a regular file:", target, EINVAL);
+        if (!S_ISREG(existing.st_mode)) fail("not a regular file:", page.shownPath, EINVAL);
         // A page without any write bit is read-only even to root, as on Windows.
-        if ((existing.st_mode & 0222) == 0) fail("read-only:", target, EACCES);
-        if (::access(target.c_str(), W_OK) != 0) fail("cannot replace", target, errno);
+        if ((existing.st_mode & 0222) == 0) fail("read-only:", page.shownPath, EACCES);
+        if (::faccessat(page.folder.get(), page.name.c_str(), W_OK, 0) != 0)
+            fail("cannot replace", page.shownPath, errno);
         look.mode = existing.st_mode & 07777;
         look.replaced = existing;
+    } else if (errno != ENOENT) {
+        fail("cannot stat", page.shownPath, errno);
     }
-    if (!replaceThroughUnnamedFile(target, contents, look)) replaceThroughNamedFile(target, contents, look);
+    Beside written = replaceThroughUnnamedFile(page, contents, look);
+    if (written == Beside::NoUnnamedFiles) written = replaceThroughNamedFile(page, contents, look);
+    if (written != Beside::FolderTakesNoNewFile) return;
+    if (!look.replaced) fail("cannot create a file beside", page.shownPath, EACCES);
+    overwriteInPlace(page, contents, *look.replaced);
 }
 
 } // namespace yoriyori

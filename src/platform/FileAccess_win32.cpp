@@ -1,6 +1,8 @@
 #include "FileAccess.h"
 
 #include "AnsiString.h"
+#include "ConsoleEndGuard_win32.h"
+#include "DeviceName_win32.h"
 #include "SystemErrorText_win32.h"
 #include "WidePath_win32.h"
 
@@ -70,6 +72,8 @@ void replaceFile(const std::string& path, std::string_view contents)
     // such as ソ is no separator.
     if (path.empty() || ansi::lastDelimiter(CodePage::active(), path, "\\/") + 1 == path.size())
         refuse("not a file name:", path);
+    // Never opened: the page would go to the device (the console, a port, nowhere).
+    if (namesADevice(CodePage::active(), path)) refuse("a device name:", path);
     const DWORD attributes = GetFileAttributesW(widePath(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY) refuse("is a folder:", path);
@@ -80,9 +84,9 @@ void replaceFile(const std::string& path, std::string_view contents)
     // A failure names the page, not the temporary file the user never sees.
     const std::string temp = path + ".yoriyori-tmp";
     const std::wstring wideTemp = widePath(temp);
+    const ConsoleEndGuard guard(wideTemp);
     {
-        Handle file(
-            CreateFileW(wideTemp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        Handle file(guard.createFile());
         if (file.get() == INVALID_HANDLE_VALUE) fail("cannot create", path, GetLastError());
         DWORD written = 0;
         DWORD error = ERROR_SUCCESS;

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstring>
 #include <mutex>
@@ -14,12 +13,15 @@ namespace yoriyori {
 namespace {
 
 constexpr int kSignals[] = {SIGHUP, SIGINT, SIGTERM};
+constexpr char kPrefix[] = ".yoriyori-";
+constexpr std::size_t kRandomLetters = 6;
 constexpr std::size_t kSignalCount = std::size(kSignals);
 
 // What the signal handler reads: plain memory, set before the handler is installed
 // or while it is armed, so that the handler needs neither allocation nor locks.
 std::mutex oneAtATime;
-char armedPath[PATH_MAX];
+int armedFolder = -1;
+char armedName[sizeof kPrefix + kRandomLetters];
 std::atomic<bool> armed {false};
 struct sigaction previous[kSignalCount];
 bool replaced[kSignalCount];
@@ -27,7 +29,7 @@ bool replaced[kSignalCount];
 extern "C" void removeArmedFileAndStop(int signal)
 {
     const int savedErrno = errno;
-    if (armed.load()) ::unlink(armedPath);
+    if (armed.load()) ::unlinkat(armedFolder, armedName, 0);
     // Back to ending the process, and once more: blocked while this handler runs, the
     // signal is delivered as soon as the handler returns.
     for (std::size_t i = 0; i < kSignalCount; ++i)
@@ -41,16 +43,17 @@ std::string randomLetters()
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device device;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    std::string letters(6, ' ');
+    std::string letters(kRandomLetters, ' ');
     for (char& c : letters) c = kLetters[pick(device)];
     return letters;
 }
 
 } // namespace
 
-HiddenName::HiddenName(std::string folder) : folder_(std::move(folder))
+HiddenName::HiddenName(int folder)
 {
     oneAtATime.lock();
+    armedFolder = folder;
     struct sigaction removing {};
     removing.sa_handler = removeArmedFileAndStop;
     removing.sa_flags = SA_RESTART;
@@ -77,15 +80,11 @@ const std::string& HiddenName::create(const std::function<bool(const std::string
 {
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        name_ = folder_ + ".yoriyori-" + randomLetters();
-        if (name_.size() >= sizeof armedPath) {
-            errno = ENAMETOOLONG;
-            break;
-        }
+        name_ = kPrefix + randomLetters();
         // Armed before the file exists, so that no moment is left where it exists
         // unarmed; a name that was taken belongs to another such file.
         armed.store(false);
-        std::memcpy(armedPath, name_.c_str(), name_.size() + 1);
+        std::memcpy(armedName, name_.c_str(), sizeof armedName);
         armed.store(true);
         if (make(name_)) return name_;
         armed.store(false);

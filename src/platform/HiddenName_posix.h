@@ -13,8 +13,9 @@ namespace yoriyori {
 // handles itself is left as it is. One lives at a time; others wait for it.
 class HiddenName {
 public:
-    // folder is "" for the current folder, or ends in "/".
-    explicit HiddenName(std::string folder);
+    // folder: a descriptor of the page's folder (O_PATH will do), open while this lives;
+    // the names are made, and removed by a signal, relative to it.
+    explicit HiddenName(int folder);
     ~HiddenName();
     HiddenName(const HiddenName&) = delete;
     HiddenName& operator=(const HiddenName&) = delete;
@@ -24,7 +25,6 @@ public:
     const std::string& create(const std::function<bool(const std::string&)>& make);
 
 private:
-    std::string folder_;
     std::string name_;
 };
 

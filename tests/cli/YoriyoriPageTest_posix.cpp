@@ -299,6 +299,24 @@ TEST(YoriyoriPage, APageNameThatIsALinkIsSavedAtItsTargetUnlessAnotherUserPlante
     EXPECT_TRUE(contains(refused.err, "ファイルのセーブができませんでした。 " + planted + " (")) << refused.err;
     EXPECT_EQ(tree.read("victim.html"), "the victim's page");
     EXPECT_EQ(test::namesIn(tree.path("shared")), (std::vector<std::string> {"list.html"}));
+
+    // The same user's link as a folder of the page's name, to a folder of theirs that
+    // holds their link to a file only root may read.
+    tree.file("secret", "root's own file");
+    ASSERT_EQ(::chmod(tree.path("secret").c_str(), 0600), 0);
+    tree.folder("theirs");
+    ASSERT_EQ(::symlink("../secret", tree.path("theirs/list.html").c_str()), 0);
+    ASSERT_EQ(::lchown(tree.path("theirs/list.html").c_str(), 12345, 12345), 0);
+    ASSERT_EQ(::chown(tree.path("theirs").c_str(), 12345, 12345), 0);
+    ASSERT_EQ(::symlink("../theirs", tree.path("shared/out").c_str()), 0);
+    ASSERT_EQ(::lchown(tree.path("shared/out").c_str(), 12345, 12345), 0);
+    const std::string throughTheirs = tree.path("shared/out/list.html");
+    const test::ProgramResult refusedOnTheWay = page({"-o", throughTheirs, "site"}, tree.root());
+    EXPECT_EQ(refusedOnTheWay.exitStatus, 1);
+    EXPECT_TRUE(contains(refusedOnTheWay.err, "ファイルのセーブができませんでした。 " + throughTheirs + " ("))
+        << refusedOnTheWay.err;
+    EXPECT_TRUE(contains(refusedOnTheWay.err, "a link of another user")) << refusedOnTheWay.err;
+    EXPECT_EQ(tree.read("secret"), "root's own file");
 }
 
 TEST(YoriyoriPage, ASignalDuringTheSaveLeavesTheOldPageOrTheNewOneAndNothingElse)

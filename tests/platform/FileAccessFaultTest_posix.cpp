@@ -4,6 +4,9 @@
 #include "TempTree.h"
 
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string_view>
 
@@ -16,7 +19,8 @@ extern "C" {
 int __real_close(int fd);
 int __real_fsync(int fd);
 int __real_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags);
-int __real_rename(const char* from, const char* to);
+int __real_openat(int folder, const char* path, int flags, ...);
+int __real_renameat(int fromFolder, const char* from, int toFolder, const char* to);
 }
 
 namespace {
@@ -28,6 +32,14 @@ struct Fault {
     int failed = 0;
 };
 Fault fault;
+
+// A file renamed over another just before the save opens a file to write it in place, as
+// a program of the folder's owner might do between the save's check and its open.
+struct Swap {
+    std::string from;
+    std::string onto;
+};
+Swap swap;
 
 bool failing(std::string_view call)
 {
@@ -61,9 +73,34 @@ extern "C" int __wrap_linkat(int fromFolder, const char* from, int toFolder, con
     return -1;
 }
 
-extern "C" int __wrap_rename(const char* from, const char* to)
+// As the "openat" fault, the folder takes no new file: every open that would make one
+// fails. An open for writing meets the swap first.
+extern "C" int __wrap_openat(int folder, const char* path, int flags, ...)
 {
-    if (!failing("rename")) return __real_rename(from, to);
+    const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    mode_t mode = 0;
+    if (creates) {
+        va_list more;
+        va_start(more, flags);
+        mode = va_arg(more, mode_t);
+        va_end(more);
+    }
+    if (fault.call == "openat") {
+        if (creates && failing("openat")) {
+            errno = fault.error;
+            return -1;
+        }
+        if ((flags & O_ACCMODE) == O_WRONLY && !swap.from.empty()) {
+            ::rename(swap.from.c_str(), swap.onto.c_str());
+            swap = {};
+        }
+    }
+    return __real_openat(folder, path, flags, mode);
+}
+
+extern "C" int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    if (!failing("renameat")) return __real_renameat(fromFolder, from, toFolder, to);
     errno = fault.error;
     return -1;
 }
@@ -107,8 +144,8 @@ TEST(FileAccessFault, AFailedCallOfTheSaveFailsItAndKeepsTheOldPage)
         bool unnamedFiles; // the page written into an unnamed file, else under a hidden name
     };
     const Case cases[] {
-        {"linkat", ENOSPC, true}, {"fsync", EIO, true},  {"close", EIO, true},      {"rename", EIO, true},
-        {"fsync", EIO, false},    {"close", EIO, false}, {"rename", ENOSPC, false},
+        {"linkat", ENOSPC, true}, {"fsync", EIO, true},  {"close", EIO, true},        {"renameat", EIO, true},
+        {"fsync", EIO, false},    {"close", EIO, false}, {"renameat", ENOSPC, false},
     };
     for (const Case& c : cases) {
         test::TempTree tree;
@@ -119,4 +156,25 @@ TEST(FileAccessFault, AFailedCallOfTheSaveFailsItAndKeepsTheOldPage)
         EXPECT_EQ(outcome, Refused) << c.call << (c.unnamedFiles ? " (unnamed file): " : " (hidden name): ")
                                     << kOutcomes[outcome];
     }
+}
+
+TEST(FileAccessFault, AnInPlaceSaveWritesOnlyThePageItChecked)
+{
+    test::TempTree tree;
+    tree.file("list.html", kOldPage);
+    fault = {"openat", EACCES, 0};
+    replaceFile(tree.path("list.html"), "the new page\r\n");
+    const int refusedCreations = fault.failed;
+    EXPECT_GE(refusedCreations, 1);
+    EXPECT_EQ(readRegularFile(tree.path("list.html")), "the new page\r\n");
+
+    // Another file takes the page's name between the check and the open: it is left as
+    // it is, and the save fails.
+    tree.file("other.html", "another program's file");
+    swap = {tree.path("other.html"), tree.path("list.html")};
+    EXPECT_THROW(replaceFile(tree.path("list.html"), "a newer page\r\n"), FileError);
+    fault = {};
+    EXPECT_TRUE(swap.from.empty()) << "the save never opened the page to write it";
+    EXPECT_EQ(readRegularFile(tree.path("list.html")), "another program's file");
+    EXPECT_EQ(test::namesIn(tree.root()), std::vector<std::string> {"list.html"});
 }

@@ -201,32 +201,134 @@ TEST(FileAccess, ALinkInAStickyFolderThatAllMayWriteIsFollowedOnlyWhenItsOwnerMa
         mode_t folderMode;
         bool followed;
     };
+    // Where the link stands on the page's path: the last part, or a folder on the way,
+    // named from the root or from the current folder.
+    struct Place {
+        const char* what;
+        const char* link;
+        const char* pointsAt;
+        const char* page;
+        const char* victim;
+        bool relative;
+    };
+    const Place places[] = {
+        {"as the last part", "shared/list.html", "../victim.html", "shared/list.html", "victim.html", false},
+        {"as a folder of an absolute name", "shared/out", "../theirs", "shared/out/list.html", "theirs/list.html",
+         false},
+        {"as a folder of a relative name", "shared/out", "../theirs", "shared/out/list.html", "theirs/list.html", true},
+    };
     const uid_t self = ::geteuid();
-    for (const Case& c : {
-             Case {"planted by another user", kOtherUser, self, 01777, false},
-             Case {"made by this user", self, self, 01777, true},
-             Case {"made by the folder's owner", kOtherUser, kOtherUser, 01777, true},
-             Case {"in a sticky folder only its group may write", kOtherUser, self, 01775, true},
-             Case {"in a folder all may write, not sticky", kOtherUser, self, 0777, true},
-         }) {
-        test::TempTree tree;
-        tree.file("victim.html", "the old page");
-        tree.folder("shared");
-        const std::string link = tree.path("shared/list.html");
-        ASSERT_EQ(::symlink("../victim.html", link.c_str()), 0);
-        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
-        ASSERT_EQ(::chown(tree.path("shared").c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
-        ASSERT_EQ(::chmod(tree.path("shared").c_str(), c.folderMode), 0);
+    for (const Place& place : places) {
+        for (const Case& c : {
+                 Case {"planted by another user", kOtherUser, self, 01777, false},
+                 Case {"made by this user", self, self, 01777, true},
+                 Case {"made by this user in another user's folder", self, kOtherUser, 01777, true},
+                 Case {"made by the folder's owner", kOtherUser, kOtherUser, 01777, true},
+                 Case {"in a sticky folder only its group may write", kOtherUser, self, 01775, true},
+                 Case {"in a folder all may write, not sticky", kOtherUser, self, 0777, true},
+             }) {
+            const std::string what = std::string(c.what) + ", " + place.what;
+            test::TempTree tree;
+            tree.file(place.victim, "the old page");
+            tree.folder("shared");
+            const std::string link = tree.path(place.link);
+            ASSERT_EQ(::symlink(place.pointsAt, link.c_str()), 0);
+            ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
+            ASSERT_EQ(::chown(tree.path("shared").c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+            ASSERT_EQ(::chmod(tree.path("shared").c_str(), c.folderMode), 0);
 
-        if (c.followed) {
-            replaceFile(link, "new");
-            EXPECT_EQ(tree.read("victim.html"), "new") << c.what;
-        } else {
-            EXPECT_THROW(replaceFile(link, "new"), FileError) << c.what;
-            EXPECT_EQ(tree.read("victim.html"), "the old page") << c.what;
+            // The refusal must be the tool's own: the kernel, whatever its protected_symlinks,
+            // is never asked to follow a link, so its refusal would have another reason.
+            enum End { Saved, RefusedAsAnotherUsersLink, FailedOtherwise };
+            const auto save = [&] {
+                try {
+                    replaceFile(place.relative ? std::string(place.page) : tree.path(place.page), "new");
+                    return Saved;
+                } catch (const FileError& e) {
+                    const std::string reason = e.what();
+                    const bool byTheRule = reason.find("a link of another user in a shared sticky folder: ") == 0 &&
+                                           reason.find(place.link) != std::string::npos;
+                    return byTheRule ? RefusedAsAnotherUsersLink : FailedOtherwise;
+                }
+            };
+            const int end = place.relative
+                                ? test::inChild([&] { return ::chdir(tree.root().c_str()) == 0 ? save() : 10; })
+                                : save();
+
+            EXPECT_EQ(end, c.followed ? Saved : RefusedAsAnotherUsersLink) << what;
+            EXPECT_EQ(tree.read(place.victim), c.followed ? "new" : "the old page") << what;
+            EXPECT_TRUE(S_ISLNK(statusOf(link).st_mode)) << what;
+            EXPECT_EQ(namesIn(tree.path("shared")), (std::vector<std::string> {place.link + 7})) << what;
         }
-        EXPECT_TRUE(S_ISLNK(statusOf(link).st_mode)) << c.what;
-        EXPECT_EQ(namesIn(tree.path("shared")), (std::vector<std::string> {"list.html"})) << c.what;
+    }
+}
+
+TEST(FileAccess, AtMostFortyLinksAreFollowedOverTheWholePath)
+{
+    for (const int links : {40, 41}) {
+        test::TempTree tree;
+        tree.file("pages/real.html", "the old page");
+        // Half the links lead to the page's folder, the others from its name to the page.
+        const int inFolder = links / 2;
+        for (int i = 1; i <= inFolder; ++i) {
+            const std::string next = i == inFolder ? "pages" : "folder" + std::to_string(i + 1);
+            ASSERT_EQ(::symlink(next.c_str(), tree.path("folder" + std::to_string(i)).c_str()), 0);
+        }
+        for (int i = 1; i <= links - inFolder; ++i) {
+            const std::string next = i == links - inFolder ? "real.html" : "name" + std::to_string(i + 1);
+            ASSERT_EQ(::symlink(next.c_str(), tree.path("pages/name" + std::to_string(i)).c_str()), 0);
+        }
+        const std::string page = tree.path("folder1/name1");
+        if (links <= 40) {
+            replaceFile(page, "new");
+            EXPECT_EQ(tree.read("pages/real.html"), "new");
+        } else {
+            EXPECT_THROW(replaceFile(page, "new"), FileError) << links << " links";
+            EXPECT_EQ(tree.read("pages/real.html"), "the old page");
+        }
+    }
+}
+
+TEST(FileAccess, APageThatMayBeWrittenInAFolderThatTakesNoNewFileIsOverwrittenInPlace)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a folder that another user may not write can only be made by root";
+    const auto save = [](const test::TempTree& tree) {
+        try {
+            replaceFile(tree.path("rootdir/list.html"), "a user's page");
+        } catch (const FileError&) {
+            return 10;
+        }
+        // Neither the page nor its folder may be written: nothing to save into.
+        for (const char* name : {"rootdir/locked.html", "rootdir/fresh.html"}) {
+            try {
+                replaceFile(tree.path(name), "a user's page");
+                return 11;
+            } catch (const FileError&) {
+            }
+        }
+        return 0;
+    };
+    for (const bool unnamedFiles : {true, false}) {
+        const char* const what = unnamedFiles ? "with unnamed files" : "without unnamed files";
+        test::TempTree tree;
+        tree.file("rootdir/list.html", "an old page that is longer than the new one");
+        tree.file("rootdir/locked.html", "the old page");
+        ASSERT_EQ(::chmod(tree.root().c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(tree.path("rootdir").c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(tree.path("rootdir/list.html").c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(tree.path("rootdir/locked.html").c_str(), 0644), 0);
+        const struct stat before = statusOf(tree.path("rootdir/list.html"));
+
+        const auto asUser = [&] { return test::asUnprivilegedUser([&] { return save(tree); }); };
+        EXPECT_EQ(unnamedFiles ? asUser() : test::withoutUnnamedFiles(asUser), 0) << what;
+
+        EXPECT_EQ(tree.read("rootdir/list.html"), "a user's page") << what;
+        const struct stat after = statusOf(tree.path("rootdir/list.html"));
+        EXPECT_EQ(after.st_ino, before.st_ino) << what;
+        EXPECT_EQ(after.st_uid, before.st_uid) << what;
+        EXPECT_EQ(after.st_mode & 07777, 0666u) << what;
+        EXPECT_EQ(tree.read("rootdir/locked.html"), "the old page") << what;
+        EXPECT_EQ(namesIn(tree.path("rootdir")), (std::vector<std::string> {"list.html", "locked.html"})) << what;
     }
 }
 

@@ -100,6 +100,25 @@ TEST(FileAccess, ARefusedReplaceNamesNoSystemError)
     EXPECT_EQ(namesIn(tree.root()), (std::vector<std::string> {"folder.html", "readonly.html"}));
 }
 
+TEST(FileAccess, ANameThatWindowsTakesForADeviceIsRefusedWithoutBeingOpened)
+{
+    test::TempTree tree;
+    // Each would reach the console, nowhere or a port; the temporary beside it, which
+    // begins the same, would too.
+    for (const char* name : {"con.html", "CoN.txt", "nul", "com1.html", "lpt9.x.html", "aux .html", "PRN", "Com9"})
+        EXPECT_EQ(messageOf([&] { replaceFile(tree.path(name), "page"); }), "a device name: " + tree.path(name))
+            << name;
+    EXPECT_TRUE(namesIn(tree.root()).empty());
+
+    // Names that only begin like a device are files like any other.
+    const std::vector<std::string> files {"com10.html", "con_x.html", "console.html", "lpt.html", "xnul.html"};
+    for (const std::string& name : files) {
+        replaceFile(tree.path(name), name);
+        EXPECT_EQ(tree.read(name), name);
+    }
+    EXPECT_EQ(namesIn(tree.root()), files);
+}
+
 TEST(FileAccess, AFailedReplaceGivesTheErrorOfTheCallThatFailed)
 {
     test::TempTree tree;

@@ -58,10 +58,12 @@ TEST(HiddenName, ASignalThatWouldEndTheProcessRemovesTheFileWhicheverThreadItRea
                 sigaddset(&blocked, signal);
                 ::pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
                 int code = 0;
+                const int folder = ::open(tree.root().c_str(), O_PATH | O_DIRECTORY);
+                if (folder < 0) return 13;
                 {
-                    HiddenName hidden(tree.root());
-                    const std::string& name = hidden.create([signal](const std::string& candidate) {
-                        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                    HiddenName hidden(folder);
+                    const std::string& name = hidden.create([signal, folder](const std::string& candidate) {
+                        const int fd = ::openat(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
                         if (fd < 0) return false;
                         ::close(fd);
                         return ::kill(::getpid(), signal) == 0;
