@@ -39,10 +39,11 @@ std::optional<int> answerWithoutWindow(int argc, char** argv)
     if (asked(argc, argv, "-V", "--version"))
         return answer(stdout, "yoriyori (ヨリヨリヨーリー) " YORIYORI_VERSION "\n", 0);
     if (!windowDisplayAvailable([](const char* name) { return std::getenv(name); }))
-        return answer(stderr,
-                      "yoriyori: ウィンドウを開くにはデスクトップが必要です（DISPLAY も WAYLAND_DISPLAY もありません）。"
-                      "デスクトップがなくても、同じページは yoriyori-page で作れます。\n",
-                      1);
+        return answer(
+            stderr,
+            "yoriyori: ウィンドウを開くにはデスクトップが必要です（DISPLAY も WAYLAND_DISPLAY もありません）。"
+            "デスクトップがなくても、同じページは yoriyori-page で作れます。\n",
+            1);
     return std::nullopt;
 }
 

@@ -13,10 +13,7 @@ bool isSet(const EnvironmentVariable& variable, const char* name)
 }
 
 // xcb and the Wayland platforms (wayland, wayland-egl, ...) talk to a display server.
-bool needsDisplayServer(std::string_view platform)
-{
-    return platform == "xcb" || platform.substr(0, 7) == "wayland";
-}
+bool needsDisplayServer(std::string_view platform) { return platform == "xcb" || platform.substr(0, 7) == "wayland"; }
 
 } // namespace
 

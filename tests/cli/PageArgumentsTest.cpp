@@ -48,6 +48,7 @@ TEST(PageArguments, EachArgumentListAndItsParse)
              // The output name, in each of its four forms; the last one given counts.
              {{"-o", "x.html"}, "page html -> x.html"},
              {{"-ox.html"}, "page html -> x.html"},
+             {{"-ox"}, "page html -> x"},
              {{"--output", "x.html"}, "page html -> x.html"},
              {{"--output=x.html"}, "page html -> x.html"},
              {{"--output=a=b.html"}, "page html -> a=b.html"},
