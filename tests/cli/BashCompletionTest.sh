@@ -12,13 +12,14 @@ if [[ ! -r $loader ]]; then
   exit 1
 fi
 
-fixture=$(mktemp -d)
-trap 'rm -rf "$fixture"' EXIT
-cd "$fixture"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/tree"
+cd "$work/tree"
 mkdir "my site" "my*star" -- -dash "it's \$HOME" $'odd\xff'
 touch "my notes.txt" mypage.html
 
-# Each line typed, and the words the stand-in then prints ("|" between them).
+# Each line typed, and the words C-t then shows ("|" between them).
 typed=(
   'yoriyori-page my\e*'
   'yoriyori-page my\\ s\t'
@@ -30,6 +31,7 @@ typed=(
   'yoriyori-page -o -- -\e*'
   'yoriyori-page -o my\\ n\t'
   'yoriyori-page --output=my\\ n\t'
+  'yoriyori-page --output=\e*'
 )
 expected=(
   'my site|my*star'
@@ -42,6 +44,7 @@ expected=(
   '-o|--|--|--gif|--help|--html|--jpg|--mid|--output|--titles|--txt|--version|-V|-h|-o'
   '-o|my notes.txt'
   '--output=my notes.txt'
+  $'--output=-dash|it\'s $HOME|my notes.txt|my site|my*star|mypage.html|odd\xff'
 )
 status=0
 for mode in with without; do
@@ -56,11 +59,11 @@ for mode in with without; do
     echo '  READLINE_LINE='
     echo '}'
     echo "bind -x '\"\\C-t\": show_words'"
-  } >rc
+  } >../rc
   input=
   for line in "${typed[@]}"; do input+=$(printf "$line")$'\024'; done
   mapfile -t got < <(INPUTRC=/dev/null HISTFILE=/dev/null TERM=dumb LC_ALL=C.UTF-8 \
-    script -qec "bash --noprofile --rcfile rc -i" /dev/null <<<"${input}exit" | LC_ALL=C sed -n 's/^WORDS<\(.*\)>\r*$/\1/p')
+    script -qec "bash --noprofile --rcfile ../rc -i" /dev/null <<<"${input}exit" | LC_ALL=C sed -n 's/^WORDS<\(.*\)>\r*$/\1/p')
   for i in "${!typed[@]}"; do
     if [[ ${got[i]-(nothing)} != "${expected[i]}" ]]; then
       printf '%s bash-completion: %s\n  gave     %q\n  expected %q\n' "$mode" "${typed[i]}" "${got[i]-(nothing)}" \
