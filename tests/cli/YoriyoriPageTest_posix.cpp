@@ -161,6 +161,21 @@ TEST(YoriyoriPage, WithoutArgumentsTheCurrentFolderGetsAPageOfItsHtmlFiles)
     EXPECT_FALSE(contains(saved, "b.jpg")) << saved;
 }
 
+TEST(YoriyoriPage, AFolderNamedDashIsWalkedAndOneNamedAsAnOptionAfterTheEndOfTheOptions)
+{
+    test::TempTree tree;
+    tree.file("-/dash.htm");
+    tree.file("-o/option.htm");
+    const test::ProgramResult dash = page({"--output=dash.html", "-"}, tree.root());
+    EXPECT_EQ(dash.exitStatus, 0) << dash.err;
+    EXPECT_TRUE(contains(tree.read("dash.html"), ">dash.htm</a>"));
+    const test::ProgramResult option = page({"-ooption.html", "--", "-o"}, tree.root());
+    EXPECT_EQ(option.exitStatus, 0) << option.err;
+    const std::string saved = tree.read("option.html");
+    EXPECT_TRUE(contains(saved, ">option.htm</a>")) << saved;
+    EXPECT_FALSE(contains(saved, "dash.htm")) << saved;
+}
+
 TEST(YoriyoriPage, AFailedSaveExitsWith1AndSaysWhereAndWhy)
 {
     test::TempTree tree;
