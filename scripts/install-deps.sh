@@ -10,6 +10,8 @@ packages=(
   libicu-dev libgtest-dev
 )
 packages+=(qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev fonts-ipafont-gothic xdg-utils xvfb xauth imagemagick tree fd-find strace)
+# The completion's test runs it in bash with bash-completion loaded.
+packages+=(bash-completion)
 trees=()
 for argument in "$@"; do
   case $argument in

@@ -2,21 +2,24 @@
 #include "HelpFileLocation.h"
 #include "MainFormUt.h"
 #include "QtDesktop.h"
+#include "StartWithoutWindow.h"
 #include "YoriyoriApplication.h"
 
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
     using namespace yoriyori;
     std::setlocale(LC_ALL, "");
-    // The tool reads no command line: Qt sees the program name alone.
-    int argc = 1;
-    char* args[] = {argv[0], nullptr};
+    if (const std::optional<int> status = answerWithoutWindow(argc, argv)) return *status;
+    // The window reads no other argument: Qt sees the program name alone.
+    int qtArgc = 1;
+    char* qtArgs[] = {argv[0], nullptr};
     try {
-        YoriyoriApplication app(argc, args);
+        YoriyoriApplication app(qtArgc, qtArgs);
         app.Title = QStringLiteral("ヨリヨリヨーリー");
         app.HelpFile = installedHelpFile(QCoreApplication::applicationDirPath());
         QtDesktop desktop(app.Title);

@@ -29,8 +29,9 @@ struct PageArguments {
 };
 
 // Reads the arguments after the program name: [--html] [--jpg] [--gif] [--mid]
-// [--txt] [--titles] [-o NAME] [FOLDER], or --help, or --version; "--" ends the
-// options.
+// [--txt] [--titles] [-o NAME] [FOLDER], or -h/--help, or -V/--version. The name may
+// also be given as -oNAME, --output NAME or --output=NAME; "--" ends the options, and
+// "-" alone is a folder's name.
 PageArguments parsePageArguments(const std::vector<std::string>& args);
 
 // The text of --help (UTF-8).

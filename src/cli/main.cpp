@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,22 +26,25 @@ constexpr int kSaved = 0;
 constexpr int kNotSaved = 1;
 constexpr int kUsageError = 2;
 
-int usageError(const CodePage& cp, const UsageError& error)
+// The message, the argument and, when there is one, why it cannot be used (cp's bytes).
+int usageError(const CodePage& cp, const UsageError& error, const std::string& reason = {})
 {
     std::string line = encodeText(cp, "yoriyori-page: " + error.message);
     if (!error.argument.empty()) line += ": " + messageText(cp, error.argument);
+    if (!reason.empty()) line += " (" + reason + ")";
     writeBytes(stderr, line + "\n" + encodeText(cp, "詳しくは yoriyori-page --help を見てください。\n"));
     return kUsageError;
 }
 
 // The folder as the window's folder list has it once opened there: the path the
 // system reports as the current folder, so that the page names it the same way.
-std::optional<std::string> openedFolder(const std::string& folder, const std::string& startFolder)
+// FolderError, with the system's reason, when it cannot be entered.
+std::string openedFolder(const std::string& folder, const std::string& startFolder)
 {
-    if (!moveCurrentFolder(folder)) return std::nullopt;
+    enterFolder(folder);
     std::string opened = currentFolder();
     moveCurrentFolder(startFolder);
-    if (opened.empty()) return std::nullopt;
+    if (opened.empty()) throw FolderError("パスが分かりません");
     return opened;
 }
 
@@ -66,11 +68,15 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
         return kNotSaved;
     }
     const std::string asked = arguments.folder.value_or(startFolder);
-    const std::optional<std::string> folder = openedFolder(asked, startFolder);
-    if (!folder) return usageError(cp, {"フォルダーを開けません", asked});
+    std::string folder;
+    try {
+        folder = openedFolder(asked, startFolder);
+    } catch (const FolderError& e) {
+        return usageError(cp, {"フォルダーを開けません", asked}, encodeText(cp, e.what()));
+    }
 
     CommandLineHost host(arguments, cp, stderr, isTerminal(stderr));
-    const RunReport report = runLinkPage(host, environment, *folder,
+    const RunReport report = runLinkPage(host, environment, folder,
                                          pageFolderFor(cp, environment.pathStyle, arguments.outputName, startFolder));
     return report.saved() ? kSaved : kNotSaved;
 }

@@ -169,7 +169,9 @@ std::string readRegularFile(const std::string& path, const EnoughRead& enough)
     if (fd.get() < 0) fail("cannot open", path, errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) fail("cannot stat", path, errno);
-    if (!S_ISREG(st.st_mode)) fail("not a regular file:", path, EINVAL);
+    if (S_ISDIR(st.st_mode)) fail("is a folder:", path, EISDIR);
+    // No error of the system's fits a FIFO, socket or device: the refusal is the tool's.
+    if (!S_ISREG(st.st_mode)) throw FileError("not a regular file: " + path);
 
     // Read straight into the result, a chunk at a time; a small file takes one read.
     std::string data;

@@ -51,7 +51,14 @@ std::string readRegularFile(const std::string& path, const EnoughRead& enough)
     // Others may read the file meanwhile but not write it.
     Handle file(CreateFileW(widePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) fail("cannot open", path, GetLastError());
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        // The system refuses a folder as a file with "access denied", which would be no reason.
+        const DWORD attributes = GetFileAttributesW(widePath(path).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            refuse("is a folder:", path);
+        fail("cannot open", path, error);
+    }
     if (GetFileType(file.get()) != FILE_TYPE_DISK) refuse("not a regular file:", path);
 
     std::string data;

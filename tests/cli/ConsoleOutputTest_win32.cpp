@@ -1,6 +1,6 @@
 // yoriyori-page.exe and its output on Windows: text on a console through the console's
 // wide-character interface, code page bytes in a file, and the system's own reason when
-// the page cannot be saved.
+// the page cannot be saved or the folder cannot be opened.
 #include "CodePage.h"
 #include "SystemMessage_win32.h"
 #include "TempTree.h"
@@ -208,4 +208,27 @@ TEST(ConsoleOutput, AFailedSaveGivesTheSystemsReasonAndNamesThePage)
     EXPECT_NE(shown.find(L": " + reason + L")"), std::wstring::npos) << text;
     EXPECT_NE(text.find(tree.path("missing\\list.html") + ":"), std::string::npos) << text;
     EXPECT_EQ(text.find("yoriyori-tmp"), std::string::npos) << text;
+}
+
+TEST(ConsoleOutput, AFolderThatCannotBeOpenedIsNamedWithTheSystemsReason)
+{
+    test::TempTree tree;
+    tree.file("page.htm");
+    struct Case {
+        std::wstring folder;
+        DWORD error;
+    };
+    for (const Case& c : {Case {L"missing", ERROR_FILE_NOT_FOUND}, Case {L"page.htm", ERROR_DIRECTORY}}) {
+        OutputFile errors(tree.path("errors.txt"));
+        const Finished run = runPage(c.folder, tree.root(), errors.handle(), errors.handle());
+        ASSERT_TRUE(run.ran);
+        EXPECT_EQ(run.exitCode, 2u);
+        const std::wstring reason = test::systemMessageFor(c.error);
+        ASSERT_FALSE(reason.empty());
+        const std::string text = errors.text();
+        EXPECT_NE(wideFrom(CodePage::active(), text)
+                      .find(wide("yoriyori-page: フォルダーを開けません: ") + c.folder + L" (" + reason + L")\r\n"),
+                  std::wstring::npos)
+            << text;
+    }
 }

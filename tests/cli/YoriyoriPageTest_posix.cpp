@@ -55,6 +55,26 @@ constexpr test::StreamFault kStreamFaults[] = {test::StreamFault::Closed, test::
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// yoriyori-page run in the tree by someone the permissions bind, also when the tests
+// run as root; what it wrote to standard error comes back through a file.
+test::ProgramResult pageAsUnprivilegedUser(const std::vector<std::string>& args, test::TempTree& tree)
+{
+    ::chmod(tree.root().c_str(), 0777);
+    const std::string errFile = tree.path("err.txt");
+    test::ProgramResult result;
+    result.exitStatus = test::asUnprivilegedUser([&] {
+        const test::ProgramResult run = page(args, tree.root());
+        std::FILE* err = std::fopen(errFile.c_str(), "wb");
+        if (!err) return 99;
+        std::fwrite(run.err.data(), 1, run.err.size(), err);
+        std::fclose(err);
+        return run.exitStatus;
+    });
+    result.err = tree.read("err.txt");
+    std::filesystem::remove(errFile);
+    return result;
+}
+
 } // namespace
 
 TEST(YoriyoriPage, EachUsageErrorNamesTheArgumentAndExitsWith2)
@@ -71,10 +91,10 @@ TEST(YoriyoriPage, EachUsageErrorNamesTheArgumentAndExitsWith2)
              {{"-o"}, "出力ファイルの名前がありません: -o"},
              {{"-o", ""}, "「出力ファイルの名前」が記入されていません。"},
              {{"a", "b"}, "フォルダーは一つだけ指定できます: b"},
-             {{"missing"}, "フォルダーを開けません: missing"},
+             {{"missing"}, std::string("フォルダーを開けません: missing (") + std::strerror(ENOENT) + ")"},
              // An argument's control characters are escaped.
              {{"--\x1b[2J"}, "知らないオプションです: --\\e[2J"},
-             {{"missing\r\x1b[K"}, "フォルダーを開けません: missing\\r\\e[K"},
+             {{"missing\r\x1b[K"}, std::string("フォルダーを開けません: missing\\r\\e[K (") + std::strerror(ENOENT) + ")"},
          }) {
         const test::ProgramResult result = page(c.args, tree.root());
         EXPECT_EQ(result.exitStatus, 2) << c.message;
@@ -86,17 +106,49 @@ TEST(YoriyoriPage, EachUsageErrorNamesTheArgumentAndExitsWith2)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tree.root()), {}), 1);
 }
 
+TEST(YoriyoriPage, AFolderThatCannotBeOpenedIsNamedWithTheSystemsReasonAndExitsWith2)
+{
+    test::TempTree tree;
+    tree.file("page.htm");
+    tree.file("locked/inside/a.htm");
+    ::chmod(tree.path("locked").c_str(), 0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string shown; // the folder as the message names it
+        int error;
+    };
+    for (const Case& c : std::vector<Case> {
+             {{"missing"}, "missing", ENOENT},
+             {{"--titles", tree.path("missing")}, tree.path("missing"), ENOENT},
+             {{"-"}, "-", ENOENT},
+             {{"--", "-o"}, "-o", ENOENT},
+             {{"page.htm"}, "page.htm", ENOTDIR},
+             {{"page.htm/sub"}, "page.htm/sub", ENOTDIR},
+             {{"locked"}, "locked", EACCES},
+             {{"locked/inside"}, "locked/inside", EACCES},
+         }) {
+        const test::ProgramResult result = pageAsUnprivilegedUser(c.args, tree);
+        EXPECT_EQ(result.exitStatus, 2) << c.shown;
+        EXPECT_EQ(result.err, "yoriyori-page: フォルダーを開けません: " + c.shown + " (" + std::strerror(c.error) +
+                                  ")\n詳しくは yoriyori-page --help を見てください。\n");
+    }
+    EXPECT_EQ(test::namesIn(tree.root()), (std::vector<std::string> {"locked", "page.htm"}));
+}
+
 TEST(YoriyoriPage, HelpAndVersion)
 {
     test::TempTree tree;
-    const test::ProgramResult help = page({"--help"}, tree.root());
-    EXPECT_EQ(help.exitStatus, 0);
-    EXPECT_EQ(help.out.rfind("使い方: yoriyori-page [--html]", 0), 0u) << help.out;
-    EXPECT_TRUE(help.err.empty());
-    const test::ProgramResult version = page({"--version"}, tree.root());
-    EXPECT_EQ(version.exitStatus, 0);
-    EXPECT_EQ(version.out.rfind("yoriyori-page ", 0), 0u) << version.out;
-    EXPECT_TRUE(contains(version.out, YORIYORI_VERSION)) << version.out;
+    for (const char* option : {"--help", "-h"}) {
+        const test::ProgramResult help = page({option}, tree.root());
+        EXPECT_EQ(help.exitStatus, 0) << option;
+        EXPECT_EQ(help.out.rfind("使い方: yoriyori-page [--html]", 0), 0u) << help.out;
+        EXPECT_TRUE(help.err.empty()) << option;
+    }
+    for (const char* option : {"--version", "-V"}) {
+        const test::ProgramResult version = page({option}, tree.root());
+        EXPECT_EQ(version.exitStatus, 0) << option;
+        EXPECT_EQ(version.out, "yoriyori-page (ヨリヨリヨーリー) " YORIYORI_VERSION "\n");
+    }
     EXPECT_FALSE(std::filesystem::exists(tree.path("list.html")));
 }
 
@@ -113,6 +165,21 @@ TEST(YoriyoriPage, WithoutArgumentsTheCurrentFolderGetsAPageOfItsHtmlFiles)
     EXPECT_TRUE(contains(saved, ">a.htm</a>\r\n")) << saved;
     EXPECT_TRUE(contains(saved, ">c.html</a>\r\n")) << saved;
     EXPECT_FALSE(contains(saved, "b.jpg")) << saved;
+}
+
+TEST(YoriyoriPage, AFolderNamedDashIsWalkedAndOneNamedAsAnOptionAfterTheEndOfTheOptions)
+{
+    test::TempTree tree;
+    tree.file("-/dash.htm");
+    tree.file("-o/option.htm");
+    const test::ProgramResult dash = page({"--output=dash.html", "-"}, tree.root());
+    EXPECT_EQ(dash.exitStatus, 0) << dash.err;
+    EXPECT_TRUE(contains(tree.read("dash.html"), ">dash.htm</a>"));
+    const test::ProgramResult option = page({"-ooption.html", "--", "-o"}, tree.root());
+    EXPECT_EQ(option.exitStatus, 0) << option.err;
+    const std::string saved = tree.read("option.html");
+    EXPECT_TRUE(contains(saved, ">option.htm</a>")) << saved;
+    EXPECT_FALSE(contains(saved, "dash.htm")) << saved;
 }
 
 TEST(YoriyoriPage, AFailedSaveExitsWith1AndSaysWhereAndWhy)
@@ -141,6 +208,8 @@ TEST(YoriyoriPage, AnUnreadableTitleIsToldAndTheRunGoesOn)
     EXPECT_TRUE(
         contains(result.err, "yoriyori-page: ファイルを開くことができませんでした。 " + tree.path("site/b.htm") + " ("))
         << result.err;
+    // The reason is that it is a folder.
+    EXPECT_TRUE(contains(result.err, std::string(std::strerror(EISDIR)) + ")\n")) << result.err;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     const std::string saved = tree.read("titles.html");
     EXPECT_TRUE(contains(saved, ">A / a.htm<"));
@@ -177,21 +246,12 @@ TEST(YoriyoriPage, EachFolderThatCouldNotBeReadIsNamedOnItsOwnLine)
     int firstRefused = 1;
     while (test::folderInChain(tree.path("site/deep/"), firstRefused).size() < PATH_MAX) ++firstRefused;
     ::chmod(tree.path("site/locked").c_str(), 0);
-    ::chmod(tree.root().c_str(), 0777);
 
-    // Run by someone the permission binds; what it wrote comes back through a file.
-    const int exitStatus = test::asUnprivilegedUser([&] {
-        const test::ProgramResult result = page({"site"}, tree.root());
-        std::FILE* err = std::fopen(tree.path("err.txt").c_str(), "wb");
-        if (!err) return 99;
-        std::fwrite(result.err.data(), 1, result.err.size(), err);
-        std::fclose(err);
-        return result.exitStatus;
-    });
-    const std::string err = tree.read("err.txt");
+    const test::ProgramResult result = pageAsUnprivilegedUser({"site"}, tree);
+    const std::string& err = result.err;
     test::removeFolderChain(tree.path("site/deep/"));
 
-    EXPECT_EQ(exitStatus, 0) << err;
+    EXPECT_EQ(result.exitStatus, 0) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
     EXPECT_TRUE(contains(err, "yoriyori-page: フォルダーを読むことができませんでした。 " + tree.path("site/locked/") +
                                   " (" + std::strerror(EACCES) + ")\n"))

@@ -160,7 +160,7 @@ TEST(FileAccess, ReadRegularFileRefusesWhatIsNoFileAndGivesTheOpenError)
     const DWORD gone = GetLastError();
     EXPECT_EQ(messageOf([&] { readRegularFile(tree.path("gone.htm")); }),
               "cannot open " + tree.path("gone.htm") + errorText(gone));
-    EXPECT_NE(messageOf([&] { readRegularFile(tree.path("site.htm")); }), "no error");
+    EXPECT_EQ(messageOf([&] { readRegularFile(tree.path("site.htm")); }), "is a folder: " + tree.path("site.htm"));
     EXPECT_EQ(messageOf([&] { readRegularFile("NUL"); }), "not a regular file: NUL");
 }
 

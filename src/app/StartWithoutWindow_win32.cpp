@@ -1,0 +1,7 @@
+#include "StartWithoutWindow.h"
+
+namespace yoriyori {
+
+std::optional<int> answerWithoutWindow(int, char**) { return std::nullopt; }
+
+} // namespace yoriyori
