@@ -94,7 +94,8 @@ TEST(YoriyoriPage, EachUsageErrorNamesTheArgumentAndExitsWith2)
              {{"missing"}, std::string("フォルダーを開けません: missing (") + std::strerror(ENOENT) + ")"},
              // An argument's control characters are escaped.
              {{"--\x1b[2J"}, "知らないオプションです: --\\e[2J"},
-             {{"missing\r\x1b[K"}, std::string("フォルダーを開けません: missing\\r\\e[K (") + std::strerror(ENOENT) + ")"},
+             {{"missing\r\x1b[K"},
+              std::string("フォルダーを開けません: missing\\r\\e[K (") + std::strerror(ENOENT) + ")"},
          }) {
         const test::ProgramResult result = page(c.args, tree.root());
         EXPECT_EQ(result.exitStatus, 2) << c.message;
@@ -458,8 +459,8 @@ TEST(YoriyoriPage, NoControlCharacterOfANameActsOnTheTerminalAndThePageShowsEach
     EXPECT_EQ(result.exitStatus, 0);
     for (const NameControl& c : kNameControls) {
         const std::string shown = tree.path("site/a") + c.inMessage + "z.htm";
-        EXPECT_TRUE(contains(result.err, "ファイルを開くことができませんでした。 " + shown +
-                                             " (not a regular file: " + shown + ": "))
+        EXPECT_TRUE(
+            contains(result.err, "ファイルを開くことができませんでした。 " + shown + " (is a folder: " + shown + ": "))
             << testing::PrintToString(c.character) << " in " << testing::PrintToString(result.err);
     }
     // One line per folder, and no control character but the line ends.
