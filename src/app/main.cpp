@@ -1,6 +1,7 @@
 #include "EngineEnvironment.h"
 #include "HelpFileLocation.h"
 #include "MainFormUt.h"
+#include "OpenFileLimit.h"
 #include "QtDesktop.h"
 #include "YoriyoriApplication.h"
 
@@ -12,6 +13,7 @@ int main(int, char** argv)
 {
     using namespace yoriyori;
     std::setlocale(LC_ALL, "");
+    raiseOpenFileLimit();
     // The tool reads no command line: Qt sees the program name alone.
     int argc = 1;
     char* args[] = {argv[0], nullptr};

@@ -3,10 +3,12 @@
 #include "EngineEnvironment.h"
 #include "FolderNode.h"
 #include "IdentitySet.h"
+#include "ResourceGate.h"
 #include "WorkerCrew.h"
 
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -35,7 +37,9 @@ public:
     FolderPreparation& operator=(const FolderPreparation&) = delete;
 
     // The node prepared, with kinds, the boxes as the walk read them for this folder,
-    // telling the workers what to prepare from now on; rethrows what preparing threw.
+    // telling the workers what to prepare from now on; rethrows what preparing threw, or
+    // what a worker threw between two folders. A folder that could not be listed because
+    // the system ran short of resources is listed once more, with no worker inside a call.
     void take(FolderNode& node, const KindSelection& kinds);
     // The walk walks the folder of node: its subfolders are made if they were not.
     void walks(FolderNode& node);
@@ -55,6 +59,9 @@ private:
     using Nodes = std::vector<std::shared_ptr<FolderNode>>;
 
     void serve();
+    void serveUntilStopped();
+    void rethrowFault();
+    void prepareAgainAlone(FolderNode& node, const KindSelection& kinds);
     // A node from the stack, now being prepared ahead, if there is one and room for it;
     // under mutex_. The nodes passed by on the way go to passedBy, to be freed off the lock.
     std::shared_ptr<FolderNode> nextToPrepare(Nodes& passedBy);
@@ -89,6 +96,9 @@ private:
     std::mutex readyMutex_;
     std::condition_variable ready_;
     std::atomic<int> idle_ {0}; // workers waiting for work
+    std::exception_ptr fault_;  // what a worker threw outside a folder's preparation; under mutex_
+    std::atomic<bool> faulted_ {false};
+    ResourceGate gate_; // the workers' listings pass it
     WorkerCrew crew_ {[this] { serve(); }};
 };
 

@@ -2,6 +2,7 @@
 
 #include "EngineEnvironment.h"
 #include "FileGroup.h"
+#include "ResourceGate.h"
 #include "TitleReader.h"
 #include "WorkerCrew.h"
 
@@ -34,6 +35,9 @@ public:
     PageTitles& operator=(const PageTitles&) = delete;
 
     // The title of path, the file-th file of the group-th group; on the writer's thread.
+    // A file that could not be read because the system ran short of resources is read
+    // once more, with no worker inside a read. Rethrows what finding the title threw, or
+    // what a worker threw before it took any group.
     FileTitle title(std::size_t group, std::size_t file, const std::string& path);
 
     // The most files of the groups the workers have begun ahead of the writer's group,
@@ -54,7 +58,9 @@ private:
 
     // The writer goes on to group: what the workers hold behind it is let go.
     void reach(std::size_t group);
+    FileTitle titleAsFound(std::size_t group, std::size_t file, const std::string& path);
     void serve();
+    void serveUntilStopped();
     void find(std::size_t group);
     // Whether a worker may begin the group at next, with the writer at writerAt: one
     // that was waiting only once half the room ahead is free, so that the writer wakes
@@ -73,6 +79,9 @@ private:
     std::atomic<std::size_t> next_ {0}; // the first group no worker has looked at; changed under mutex_
     std::atomic<int> idle_ {0};         // workers waiting for work
     std::atomic<bool> stopping_ {false};
+    std::exception_ptr fault_; // what a worker threw outside a group; under mutex_
+    std::atomic<bool> faulted_ {false};
+    ResourceGate gate_; // the workers' reads pass it
 
     // Where the writer sleeps while a worker finds the titles of the group it waits for.
     std::mutex readyMutex_;

@@ -1,6 +1,7 @@
 #include "FileAccess.h"
 
 #include "HiddenName_posix.h"
+#include "ResourceShortage_posix.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,7 +18,9 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error)
 {
-    throw FileError(what + " " + path + ": " + std::strerror(error));
+    const std::string text = what + " " + path + ": " + std::strerror(error);
+    if (isResourceShortage(error)) throw ResourcesExhausted(text);
+    throw FileError(text);
 }
 
 class FileDescriptor {

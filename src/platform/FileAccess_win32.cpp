@@ -1,6 +1,7 @@
 #include "FileAccess.h"
 
 #include "AnsiString.h"
+#include "ResourceShortage_win32.h"
 #include "SystemErrorText_win32.h"
 #include "WidePath_win32.h"
 
@@ -14,7 +15,9 @@ namespace {
 // system's own message for it, in the user's language.
 [[noreturn]] void fail(const std::string& what, const std::string& path, DWORD error)
 {
-    throw FileError(what + " " + path + ": " + systemErrorText(error));
+    const std::string text = what + " " + path + ": " + systemErrorText(error);
+    if (isResourceShortage(error)) throw ResourcesExhausted(text);
+    throw FileError(text);
 }
 
 // A refusal of the tool's own, where no system call failed.
