@@ -2,6 +2,7 @@
 #include "Lines.h"
 #include "StartedForm.h"
 #include "TestSystem.h"
+#include "ToolMessages.h"
 #include "YoriyoriApplication.h"
 
 #include <QFontInfo>
@@ -40,6 +41,7 @@ private slots:
     void listRowsHaveTheDesignedItemHeightsScaledWithTheFont();
     void chosenFolderGetsOneTrailingSeparator();
     void escapedExceptionIsShownAndTheProgramGoesOn();
+    void aFolderTheSystemWasTooShortOfResourcesToReadIsToldAtTheEnd();
 };
 
 void MainFormTest::startState_data()
@@ -505,6 +507,21 @@ void MainFormTest::chosenFolderGetsOneTrailingSeparator()
     s.generate();
     // Each folder is listed by the folder list as it opens, then by the run.
     QCOMPARE(s.lister->asked, (std::vector<std::string> {root, root, s.tree.path("a/"), s.tree.path("a/")}));
+}
+
+void MainFormTest::aFolderTheSystemWasTooShortOfResourcesToReadIsToldAtTheEnd()
+{
+    Started s([](test::TempTree& tree) {
+        tree.file("site/a.htm");
+        tree.file("site/short/b.htm");
+    });
+    s.open(s.tree.path("site"));
+    s.lister->shortOfResources = s.tree.path("site/short/");
+    s.generate();
+    QCOMPARE(s.desktop.messages, std::vector<std::string> {message::kPageIncomplete});
+    QCOMPARE(s.listedNames(), QStringList({"a.htm"}));
+    QVERIFY(s.showListEnabled());
+    QCOMPARE(s.desktop.beeps, 1);
 }
 
 void MainFormTest::escapedExceptionIsShownAndTheProgramGoesOn()
