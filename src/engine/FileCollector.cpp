@@ -14,7 +14,7 @@ WalkCounts FileCollector::collect(const std::string& directory, std::vector<File
     walked_.clear();
     unlisted_.clear();
     counts_ = {};
-    FolderPreparation preparation(environment_, environment_.readAheadWorkers);
+    FolderPreparation preparation(environment_, environment_.readAheadWorkers, host_);
     FolderNode root(directory);
     walk(root, preparation, groups);
     return counts_;

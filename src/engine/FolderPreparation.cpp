@@ -1,5 +1,7 @@
 #include "FolderPreparation.h"
 
+#include "PumpedWait.h"
+
 #include <algorithm>
 #include <chrono>
 #include <new>
@@ -25,7 +27,8 @@ KindSelection kindsOf(unsigned bits)
 
 } // namespace
 
-FolderPreparation::FolderPreparation(const EngineEnvironment& environment, unsigned workers) : environment_(environment)
+FolderPreparation::FolderPreparation(const EngineEnvironment& environment, unsigned workers, MessagePump& pump)
+    : environment_(environment), pump_(pump)
 {
     crew_.start(workers);
 }
@@ -71,8 +74,9 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
                 other->preparedByWalk = true;
                 prepareAhead(*other);
             }
-            std::unique_lock lock(readyMutex_);
-            ready_.wait(lock, [&node] { return node.state.load() == FolderNode::Ready; });
+            waitPumping(
+                ready_, readyMutex_, [&node] { return node.state.load() == FolderNode::Ready; },
+                [this] { pump_.processMessagesWhileWaiting(true); });
         }
         if (node.preparedAhead) release();
     }

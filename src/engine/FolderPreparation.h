@@ -3,6 +3,7 @@
 #include "EngineEnvironment.h"
 #include "FolderNode.h"
 #include "IdentitySet.h"
+#include "MessagePump.h"
 #include "ResourceGate.h"
 #include "WorkerCrew.h"
 
@@ -31,7 +32,8 @@ namespace yoriyori {
 // workers and joins them, also when the walk is left by an exception.
 class FolderPreparation {
 public:
-    FolderPreparation(const EngineEnvironment& environment, unsigned workers);
+    // pump is let handle what is pending while the walk waits for a worker.
+    FolderPreparation(const EngineEnvironment& environment, unsigned workers, MessagePump& pump);
     ~FolderPreparation();
     FolderPreparation(const FolderPreparation&) = delete;
     FolderPreparation& operator=(const FolderPreparation&) = delete;
@@ -78,6 +80,7 @@ private:
     void drop(FolderNode& node);
 
     const EngineEnvironment& environment_;
+    MessagePump& pump_;
     std::atomic<unsigned> wanted_ {0}; // the kinds the walk read last, as bits
 
     std::mutex followedMutex_;
@@ -91,8 +94,8 @@ private:
     std::atomic<std::size_t> held_ {0}; // prepared ahead and not yet taken or dropped
     Nodes retiring_;                    // the walk's batch being filled
 
-    // Where the walk sleeps while a worker prepares the node it waits for. (Not the
-    // atomic's own wait: mingw-w64's can miss its wake-up.)
+    // Where the walk sleeps, a slice at a time, while a worker prepares the node it waits
+    // for. (Not the atomic's own wait: mingw-w64's can miss its wake-up.)
     std::mutex readyMutex_;
     std::condition_variable ready_;
     std::atomic<int> idle_ {0}; // workers waiting for work

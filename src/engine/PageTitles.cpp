@@ -1,5 +1,6 @@
 #include "PageTitles.h"
 
+#include "PumpedWait.h"
 #include "TitleEligibility.h"
 
 #include <algorithm>
@@ -7,8 +8,8 @@
 
 namespace yoriyori {
 
-PageTitles::PageTitles(const EngineEnvironment& environment, const std::vector<FileGroup>& groups)
-    : environment_(environment), files_(groups)
+PageTitles::PageTitles(const EngineEnvironment& environment, const std::vector<FileGroup>& groups, MessagePump& pump)
+    : environment_(environment), files_(groups), pump_(pump)
 {
 }
 
@@ -54,8 +55,9 @@ FileTitle PageTitles::titleAsFound(std::size_t group, std::size_t file, const st
         return TitleReader::titleOfFile(environment_.readFile, path, environment_.codePage);
     if (!found.ready.load()) {
         found.awaited.store(true);
-        std::unique_lock lock(readyMutex_);
-        ready_.wait(lock, [&found] { return found.ready.load(); });
+        waitPumping(
+            ready_, readyMutex_, [&found] { return found.ready.load(); },
+            [this] { pump_.processMessagesWhileWaiting(false); });
     }
     if (found.error) std::rethrow_exception(found.error);
     return std::move(found.titles[file]);

@@ -2,6 +2,7 @@
 
 #include "EngineEnvironment.h"
 #include "FileGroup.h"
+#include "MessagePump.h"
 #include "ResourceGate.h"
 #include "TitleReader.h"
 #include "WorkerCrew.h"
@@ -28,8 +29,9 @@ namespace yoriyori {
 // workers, also when the page is left by an exception.
 class PageTitles {
 public:
-    // groups are read by the workers while the object lives.
-    PageTitles(const EngineEnvironment& environment, const std::vector<FileGroup>& groups);
+    // groups are read by the workers while the object lives; pump is let handle what is
+    // pending, without input, while the writer waits for a worker.
+    PageTitles(const EngineEnvironment& environment, const std::vector<FileGroup>& groups, MessagePump& pump);
     ~PageTitles();
     PageTitles(const PageTitles&) = delete;
     PageTitles& operator=(const PageTitles&) = delete;
@@ -70,6 +72,7 @@ private:
 
     const EngineEnvironment& environment_;
     const std::vector<FileGroup>& files_;
+    MessagePump& pump_;
     std::unique_ptr<Group[]> groups_;      // one per group of files, made at the first title
     std::vector<std::size_t> filesBefore_; // of each group, and of them all at the end
 
@@ -83,7 +86,8 @@ private:
     std::atomic<bool> faulted_ {false};
     ResourceGate gate_; // the workers' reads pass it
 
-    // Where the writer sleeps while a worker finds the titles of the group it waits for.
+    // Where the writer sleeps, a slice at a time, while a worker finds the titles of the
+    // group it waits for.
     std::mutex readyMutex_;
     std::condition_variable ready_;
     WorkerCrew crew_ {[this] { serve(); }};
