@@ -52,7 +52,7 @@ FolderPreparation::~FolderPreparation()
 
 void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
 {
-    rethrowFault();
+    fault_.rethrow();
     wanted_.store(bitsOf(kinds), std::memory_order_relaxed);
     int state = FolderNode::Pending;
     if (node.state.compare_exchange_strong(state, FolderNode::Preparing, std::memory_order_acquire)) {
@@ -95,13 +95,6 @@ void FolderPreparation::prepareAgainAlone(FolderNode& node, const KindSelection&
     }
     if (node.error) std::rethrow_exception(node.error);
     if (node.followed) offer(node.subfolders);
-}
-
-void FolderPreparation::rethrowFault()
-{
-    if (!faulted_.load(std::memory_order_acquire)) return;
-    const std::lock_guard lock(mutex_);
-    std::rethrow_exception(fault_);
 }
 
 void FolderPreparation::walks(FolderNode& node)
@@ -262,11 +255,8 @@ void FolderPreparation::serve()
     try {
         serveUntilStopped();
     } catch (...) {
-        // Short of memory between two folders, the worker stops, and the walk ends the
-        // run with what it threw. What the worker had begun is ready.
-        const std::lock_guard lock(mutex_);
-        if (!fault_) fault_ = std::current_exception();
-        faulted_.store(true, std::memory_order_release);
+        // Short of memory between two folders: what the worker had begun is ready.
+        fault_.keep();
     }
 }
 

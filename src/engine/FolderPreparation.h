@@ -6,10 +6,10 @@
 #include "MessagePump.h"
 #include "ResourceGate.h"
 #include "WorkerCrew.h"
+#include "WorkerFault.h"
 
 #include <atomic>
 #include <condition_variable>
-#include <exception>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -62,7 +62,6 @@ private:
 
     void serve();
     void serveUntilStopped();
-    void rethrowFault();
     void prepareAgainAlone(FolderNode& node, const KindSelection& kinds);
     // A node from the stack, now being prepared ahead, if there is one and room for it;
     // under mutex_. The nodes passed by on the way go to passedBy, to be freed off the lock.
@@ -99,9 +98,8 @@ private:
     std::mutex readyMutex_;
     std::condition_variable ready_;
     std::atomic<int> idle_ {0}; // workers waiting for work
-    std::exception_ptr fault_;  // what a worker threw outside a folder's preparation; under mutex_
-    std::atomic<bool> faulted_ {false};
-    ResourceGate gate_; // the workers' listings pass it
+    WorkerFault fault_;         // what a worker threw outside a folder's preparation
+    ResourceGate gate_;         // the workers' listings pass it
     WorkerCrew crew_ {[this] { serve(); }};
 };
 

@@ -34,10 +34,7 @@ FileTitle PageTitles::title(std::size_t group, std::size_t file, const std::stri
 
 FileTitle PageTitles::titleAsFound(std::size_t group, std::size_t file, const std::string& path)
 {
-    if (faulted_.load(std::memory_order_acquire)) {
-        const std::lock_guard lock(mutex_);
-        std::rethrow_exception(fault_);
-    }
+    fault_.rethrow();
     if (!groups_) {
         groups_ = std::make_unique<Group[]>(files_.size());
         filesBefore_.reserve(files_.size() + 1);
@@ -95,11 +92,8 @@ void PageTitles::serve()
     try {
         serveUntilStopped();
     } catch (...) {
-        // Short of memory before it took any group, the worker stops, and the writer
-        // ends the run with what it threw.
-        const std::lock_guard lock(mutex_);
-        if (!fault_) fault_ = std::current_exception();
-        faulted_.store(true, std::memory_order_release);
+        // Short of memory before it took any group.
+        fault_.keep();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ResourceGate.h"
 #include "TitleReader.h"
 #include "WorkerCrew.h"
+#include "WorkerFault.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -82,8 +83,7 @@ private:
     std::atomic<std::size_t> next_ {0}; // the first group no worker has looked at; changed under mutex_
     std::atomic<int> idle_ {0};         // workers waiting for work
     std::atomic<bool> stopping_ {false};
-    std::exception_ptr fault_; // what a worker threw outside a group; under mutex_
-    std::atomic<bool> faulted_ {false};
+    WorkerFault fault_; // what a worker threw outside a group
     ResourceGate gate_; // the workers' reads pass it
 
     // Where the writer sleeps, a slice at a time, while a worker finds the titles of the

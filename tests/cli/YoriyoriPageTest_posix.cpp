@@ -429,9 +429,9 @@ TEST(YoriyoriPage, UnderALowLimitOfOpenFilesThePageIsStillComplete)
     const test::ProgramResult plain = page({"--titles", "-o", "plain.html", "site"}, tree.root());
     ASSERT_EQ(plain.exitStatus, 0) << plain.err;
 
-    // Room for the standard streams and a few files more: the workers run out of it.
+    // Room for the standard streams and two files more: the workers run out of it.
     test::ProgramRun run = pageRun({"--titles", "site"}, tree.root());
-    run.openFileLimit = 7;
+    run.openFileLimit = 5;
     const test::ProgramResult limited = runProgram(run);
     EXPECT_EQ(limited.exitStatus, 0) << limited.err.substr(0, 500);
     EXPECT_TRUE(limited.err.empty()) << limited.err.substr(0, 500);

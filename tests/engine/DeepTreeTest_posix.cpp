@@ -36,14 +36,17 @@ void onSmallStack(const std::function<void()>& work)
 TEST(DeepTree, AWalkThousandsOfLevelsDeepNeedsNoDeeperStackAndKeepsItsOrder)
 {
     // /w/ holds a page and a folder, which holds a page and a folder, and so on; each
-    // level's folder comes after its page, and a second page after the folder.
+    // level's folder comes after its page, and a second page and a folder that cannot be
+    // listed after the folder.
     auto lister = std::make_shared<test::FakeDirectoryLister>();
     std::vector<std::string> levels {"/w/"};
     for (int level = 0; level < kLevels; ++level) {
         const std::string& path = levels.back();
         const bool bottom = level == kLevels - 1;
-        lister->add(
-            path, bottom ? std::vector<std::string> {"p.htm"} : std::vector<std::string> {"p.htm", "d/", "q.htm"}, '/');
+        lister->add(path,
+                    bottom ? std::vector<std::string> {"p.htm"}
+                           : std::vector<std::string> {"p.htm", "d/", "q.htm", "gone/"},
+                    '/');
         if (!bottom) levels.push_back(path + "d/");
     }
     for (const unsigned workers : {0u, 2u}) {
@@ -61,6 +64,8 @@ TEST(DeepTree, AWalkThousandsOfLevelsDeepNeedsNoDeeperStackAndKeepsItsOrder)
         onSmallStack([&] { counts = FileCollector(host, env).collect("/w/", groups); });
 
         EXPECT_EQ(counts.folders, static_cast<std::size_t>(kLevels)) << workers;
+        EXPECT_EQ(host.unlistedFolders.size(), static_cast<std::size_t>(kLevels - 1)) << workers;
+        EXPECT_EQ(host.unlistedFolders.back(), "/w/gone/") << workers;
         ASSERT_EQ(groups.size(), levels.size()) << workers;
         // In pre-order: each level's group before those below it.
         for (std::size_t i = 0; i < groups.size(); ++i) {
@@ -69,7 +74,7 @@ TEST(DeepTree, AWalkThousandsOfLevelsDeepNeedsNoDeeperStackAndKeepsItsOrder)
                                                                           : std::vector<std::string> {"p.htm", "q.htm"};
             ASSERT_EQ(groups[i].names, pages) << workers;
         }
-        // The window breathed after each file, each entry and each folder.
-        EXPECT_EQ(host.pumpCalls, 2 * (kLevels - 1) + 1 + 3 * (kLevels - 1) + 1 + kLevels) << workers;
+        // The window breathed after each file, each entry and each folder, listed or not.
+        EXPECT_EQ(host.pumpCalls, 2 * (kLevels - 1) + 1 + 4 * (kLevels - 1) + 1 + kLevels + (kLevels - 1)) << workers;
     }
 }

@@ -1,5 +1,6 @@
 // Memory that runs out on the run's other threads. The allocation of this test binary
 // is replaced, so that a test can refuse it to every thread but its own.
+#include "DataEnvironment.h"
 #include "FakeDirectoryLister.h"
 #include "Lines.h"
 #include "LinkPageRun.h"
@@ -58,14 +59,8 @@ EngineEnvironment wideSite()
         tree->add("/w/d" + std::to_string(f) + "/sub/", {"x.htm"}, '/');
     }
     tree->add("/w/", top, '/');
-    EngineEnvironment env {CodePage::utf8(),
-                           PathStyle::Posix,
-                           tree,
-                           WordSortCollator("en_US", CodePage::utf8()),
-                           [] { return std::string("1999/03/31"); },
-                           [](const std::string& path, const EnoughRead&) { return "<title>" + path + "</title>"; }};
-    env.readAheadWorkers = 4;
-    return env;
+    return test::dataEnvironment(
+        tree, [](const std::string& path, const EnoughRead&) { return "<title>" + path + "</title>"; }, 4);
 }
 
 } // namespace
@@ -104,5 +99,26 @@ TEST(OutOfMemory, OnTheWorkersTheRunEndsWithItAndKeepsTheOldPageOrMakesTheWholeP
             EXPECT_EQ(out.read("list.html"), "the old page") << what;
         else
             EXPECT_EQ(out.read("list.html"), plain) << what;
+    }
+}
+
+TEST(OutOfMemory, InATitleReadTheRunEndsWithItAndKeepsTheOldPage)
+{
+    for (const unsigned workers : {0u, 4u}) {
+        const test::TempTree out;
+        out.file("list.html", "the old page");
+        EngineEnvironment env = wideSite();
+        env.readAheadWorkers = workers;
+        env.readFile = [](const std::string& path, const EnoughRead&) -> std::string {
+            if (path == "/w/d7/b.htm") throw std::bad_alloc();
+            return "<title>" + path + "</title>";
+        };
+        test::RecordingHost host;
+        host.kinds.html = true;
+        host.titles = true;
+        // Not taken for an unreadable file, whose title would be "なし".
+        EXPECT_THROW(runLinkPage(host, env, "/w/", out.root()), std::bad_alloc) << workers;
+        EXPECT_TRUE(host.unreadableTitles.empty()) << workers;
+        EXPECT_EQ(out.read("list.html"), "the old page") << workers;
     }
 }

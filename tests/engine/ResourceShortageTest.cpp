@@ -1,3 +1,4 @@
+#include "DataEnvironment.h"
 #include "FakeDirectoryLister.h"
 #include "FileAccess.h"
 #include "Lines.h"
@@ -96,14 +97,8 @@ private:
 
 EngineEnvironment environmentOf(const std::shared_ptr<ScarceTree>& tree, unsigned workers)
 {
-    EngineEnvironment env {CodePage::utf8(),
-                           PathStyle::Posix,
-                           tree,
-                           WordSortCollator("en_US", CodePage::utf8()),
-                           [] { return std::string("1999/03/31"); },
-                           [tree](const std::string& path, const EnoughRead&) { return tree->read(path); }};
-    env.readAheadWorkers = workers;
-    return env;
+    return test::dataEnvironment(
+        tree, [tree](const std::string& path, const EnoughRead&) { return tree->read(path); }, workers);
 }
 
 struct ScarceRun {
