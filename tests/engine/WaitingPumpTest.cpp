@@ -127,7 +127,7 @@ TEST(WaitingPump, WhileTheWalkOrTheWriterWaitsForAWorkerTheHostPumpsAndThePageSt
     bool firstRead = true;
     EngineEnvironment env = environmentOf(tree, 2);
     env.readFile = [&](const std::string& path, const EnoughRead&) {
-        if (firstRead && std::this_thread::get_id() == tree->runThread) {
+        if (std::this_thread::get_id() == tree->runThread && firstRead) {
             firstRead = false;
             tree->awaitAWorkerCall(false);
         }
