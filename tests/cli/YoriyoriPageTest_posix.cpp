@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -403,6 +404,8 @@ TEST(YoriyoriPage, WhatTheSystemWasTooShortOfOpenFilesToReadOnceIsReadAgainAndWh
                     "site"};
         // strace counts the openings of each thread apart: once is once only on one thread.
         run.oneCore = c.once;
+        // In a sanitized build the leak check cannot work under strace.
+        run.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
         const test::ProgramResult result = runProgram(run);
         EXPECT_EQ(result.exitStatus, c.exitStatus) << what << ": " << result.err;
         const std::string saved = withoutDate(tree.read("list.html"));
@@ -424,6 +427,8 @@ TEST(YoriyoriPage, WhatTheSystemWasTooShortOfOpenFilesToReadOnceIsReadAgainAndWh
 
 TEST(YoriyoriPage, UnderALowLimitOfOpenFilesThePageIsStillComplete)
 {
+    // The sanitizers' own runtime does not start with so few files.
+    if (std::getenv("ASAN_OPTIONS")) GTEST_SKIP() << "a sanitized build";
     test::TempTree tree;
     titledSite(tree, 40, 10);
     const test::ProgramResult plain = page({"--titles", "-o", "plain.html", "site"}, tree.root());
