@@ -10,7 +10,8 @@ TEST(OpenFileLimit, TheSoftLimitIsRaisedToTheHardOne)
     struct rlimit original {};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &original), 0);
     if (original.rlim_max == RLIM_INFINITY || original.rlim_max < 64) GTEST_SKIP() << "no finite hard limit to reach";
-    const struct rlimit lowered {32, original.rlim_max};
+    struct rlimit lowered = original;
+    lowered.rlim_cur = 32;
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
 
     raiseOpenFileLimit();
