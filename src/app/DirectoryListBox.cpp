@@ -7,6 +7,7 @@
 #include "QtText.h"
 #include "ShownName.h"
 #include "TStringList.h"
+#include "YoriyoriApplication.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,10 +64,11 @@ void DirectoryListBox::openDirectory(const std::string& folder)
     if (!environment_) return;
     try {
         enterFolder(folder);
-    } catch (const FolderError&) {
+    } catch (const FolderError& e) {
         // The folder shown may be gone as well, or hold one fewer subfolder.
         showCurrentFolder();
-        throw;
+        YoriyoriApplication::showCaughtException(e.what());
+        return;
     }
     showCurrentFolder();
 }

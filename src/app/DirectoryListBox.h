@@ -12,8 +12,8 @@ namespace yoriyori {
 // closed-folder icons, sorted by name. Double-click or Enter opens a folder, which
 // also becomes the process's current folder; a folder that cannot be entered leaves
 // the list on the folder that is really current, and the system's reason goes to the
-// application's default error display. Every item keeps its folder's path as bytes.
-// Code page, collation, listing and path style are the window's.
+// application's default error display, from the list itself: no exception leaves it. Every item keeps its folder's path
+// as bytes. Code page, collation, listing and path style are the window's.
 class DirectoryListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -30,8 +30,8 @@ public:
     // or the list has no environment yet.
     bool setDirectory(const std::string& folder);
     // The same for a folder the user asked for: when it cannot be entered, the list
-    // shows the current folder again and FolderError, with the system's reason, is
-    // thrown on to the application's default error display.
+    // shows the current folder again and the application's default error display the
+    // system's reason.
     void openDirectory(const std::string& folder);
 
     static constexpr int PathRole = Qt::UserRole;

@@ -41,6 +41,11 @@ void FormEngineHost::processMessages() { pump(&Desktop::processMessages); }
 
 void FormEngineHost::processMessagesWithoutInput() { pump(&Desktop::processMessagesWithoutInput); }
 
+void FormEngineHost::processMessagesWhileWaiting(bool withInput)
+{
+    pump(withInput ? &Desktop::processMessages : &Desktop::processMessagesWithoutInput);
+}
+
 void FormEngineHost::pump(void (Desktop::*dispatch)())
 {
     if (!pacing_.due()) return;

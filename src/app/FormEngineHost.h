@@ -31,6 +31,7 @@ public:
     std::string outputName() override;
     void processMessages() override;
     void processMessagesWithoutInput() override;
+    void processMessagesWhileWaiting(bool withInput) override;
     void pageWritingBegins() override;
     void fileListed(std::string_view name) override;
     void titleUnreadable(const std::string& path, const std::string& reason) override;

@@ -71,7 +71,11 @@ void TForm1::bbtStratClick()
     const RunScope run(*this);
     // The host shows the run as it goes: the status texts, the listed names, the
     // messages and the Show-list pair.
-    runLinkPage(host_, environment_, ui->DirectoryListBox1->Directory(), OutDir, FileList, HtmlList);
+    const RunReport report =
+        runLinkPage(host_, environment_, ui->DirectoryListBox1->Directory(), OutDir, FileList, HtmlList);
+    // The window names no folder it could not read, but one the system was too short of
+    // resources to read leaves the page without what is there.
+    if (!report.complete()) desktop_.showMessage(message::kPageIncomplete);
     desktop_.beep();
 }
 

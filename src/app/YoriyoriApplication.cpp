@@ -32,6 +32,14 @@ bool YoriyoriApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
+void YoriyoriApplication::showCaughtException(const std::string& message)
+{
+    if (auto* app = qobject_cast<YoriyoriApplication*>(QCoreApplication::instance()))
+        app->showException(message);
+    else
+        std::fprintf(stderr, "%s\n", message.c_str());
+}
+
 void YoriyoriApplication::showException(const std::string& message)
 {
     if (desktop_)

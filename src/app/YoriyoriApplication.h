@@ -22,6 +22,9 @@ public:
     // Where escaped exceptions are shown; without one they are written to stderr.
     void setDesktop(Desktop* desktop) { desktop_ = desktop; }
     void showException(const std::string& message);
+    // The same from a handler that caught its exception itself, as Qt lets none leave an
+    // event handler: notify() only catches what nothing else did.
+    static void showCaughtException(const std::string& message);
 
     bool notify(QObject* receiver, QEvent* event) override;
 

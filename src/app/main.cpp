@@ -1,6 +1,7 @@
 #include "EngineEnvironment.h"
 #include "HelpFileLocation.h"
 #include "MainFormUt.h"
+#include "OpenFileLimit.h"
 #include "QtDesktop.h"
 #include "StartWithoutWindow.h"
 #include "YoriyoriApplication.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     using namespace yoriyori;
     std::setlocale(LC_ALL, "");
     if (const std::optional<int> status = answerWithoutWindow(argc, argv)) return *status;
+    raiseOpenFileLimit();
     // The window reads no other argument: Qt sees the program name alone.
     int qtArgc = 1;
     char* qtArgs[] = {argv[0], nullptr};

@@ -39,8 +39,9 @@ void CommandLineHost::folderWalked(const WalkCounts& soFar)
 
 void CommandLineHost::folderUnlisted(const std::string& path, const ListingFailure& failure)
 {
-    report(failure.pathTooLong ? "パスが長すぎるため、フォルダーに入れませんでした。"
-                               : "フォルダーを読むことができませんでした。",
+    report(failure.pathTooLong          ? "パスが長すぎるため、フォルダーに入れませんでした。"
+           : failure.resourcesExhausted ? message::kFolderShortOfResources
+                                        : "フォルダーを読むことができませんでした。",
            path, failure.reason);
 }
 

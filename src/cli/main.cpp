@@ -5,9 +5,11 @@
 #include "CurrentFolder.h"
 #include "LinkPageRun.h"
 #include "MessageText.h"
+#include "OpenFileLimit.h"
 #include "PageArguments.h"
 #include "PageFolder.h"
 #include "Terminal.h"
+#include "ToolMessages.h"
 #include "UnicodeText.h"
 
 #include <cerrno>
@@ -15,6 +17,8 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,7 @@ namespace {
 constexpr int kSaved = 0;
 constexpr int kNotSaved = 1;
 constexpr int kUsageError = 2;
+constexpr int kSavedIncomplete = 3;
 
 // The message, the argument and, when there is one, why it cannot be used (cp's bytes).
 int usageError(const CodePage& cp, const UsageError& error, const std::string& reason = {})
@@ -78,7 +83,10 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
     CommandLineHost host(arguments, cp, stderr, isTerminal(stderr));
     const RunReport report = runLinkPage(host, environment, folder,
                                          pageFolderFor(cp, environment.pathStyle, arguments.outputName, startFolder));
-    return report.saved() ? kSaved : kNotSaved;
+    if (!report.saved()) return kNotSaved;
+    if (report.complete()) return kSaved;
+    writeBytes(stderr, encodeText(cp, std::string("yoriyori-page: ") + message::kPageIncomplete + "\n"));
+    return kSavedIncomplete;
 }
 
 } // namespace
@@ -86,6 +94,7 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
+    raiseOpenFileLimit();
     // What becomes of the messages never decides whether the page is saved.
     guardStandardStreams();
     const CodePage cp = CodePage::active();
@@ -98,8 +107,11 @@ int main(int argc, char** argv)
             return showText(cp, "yoriyori-page (ヨリヨリヨーリー) " YORIYORI_VERSION "\n");
         case PageArguments::Action::MakePage: return makePage(arguments, EngineEnvironment::native());
         }
+    } catch (const std::bad_alloc&) {
+        // What unwinding freed is enough to say so.
+        writeBytes(stderr, encodeText(cp, std::string("yoriyori-page: ") + message::kOutOfMemory + "\n"));
     } catch (const std::exception& e) {
-        // Only exhausted memory or a failing system gets here; no page was saved.
+        // Only a failing system gets here; no page was saved.
         writeBytes(stderr, "yoriyori-page: " + messageText(cp, e.what()) + "\n");
     }
     return kNotSaved;

@@ -14,55 +14,81 @@ WalkCounts FileCollector::collect(const std::string& directory, std::vector<File
     walked_.clear();
     unlisted_.clear();
     counts_ = {};
-    FolderPreparation preparation(environment_, environment_.readAheadWorkers);
+    FolderPreparation preparation(environment_, environment_.readAheadWorkers, host_);
     FolderNode root(directory);
     walk(root, preparation, groups);
     return counts_;
 }
 
-void FileCollector::walk(FolderNode& node, FolderPreparation& preparation, std::vector<FileGroup>& groups)
+void FileCollector::walk(FolderNode& root, FolderPreparation& preparation, std::vector<FileGroup>& groups)
+{
+    // The folders being walked, from the top down, each at its next entry: the depth of
+    // a tree costs this stack, not the thread's.
+    struct Walking {
+        FolderNode* node;
+        std::size_t entry = 0;
+        std::size_t subfolder = 0;
+    };
+    std::vector<Walking> walking;
+    if (begin(root, preparation, groups)) walking.push_back({&root});
+    while (!walking.empty()) {
+        Walking& folder = walking.back();
+        const std::vector<DirectoryEntry>& entries = (*folder.node->listing)->entries;
+        if (folder.entry == entries.size()) {
+            preparation.retire(*folder.node);
+            host_.processMessages();
+            walking.pop_back();
+            // The entry of the folder above that led here is done.
+            if (!walking.empty()) host_.processMessages();
+            continue;
+        }
+        if (isSubfolder(entries[folder.entry++])) {
+            FolderNode& subfolder = *folder.node->subfolders[folder.subfolder++];
+            if (begin(subfolder, preparation, groups)) {
+                walking.push_back({&subfolder});
+                continue;
+            }
+        }
+        host_.processMessages();
+    }
+}
+
+bool FileCollector::begin(FolderNode& node, FolderPreparation& preparation, std::vector<FileGroup>& groups)
 {
     const KindSelection kinds = host_.selectedKinds();
-    // One reading serves both the directory's own matches and its subdirectories, and
-    // no listing stays open while the walk descends.
+    // One reading serves both the directory's own matches and its subfolders, and no
+    // listing stays open while the walk descends.
     preparation.take(node, kinds);
     const ListingResult& listing = *node.listing;
     // A folder already walked by another path contributes nothing more; one that the
     // system gives no identity is walked wherever it is met.
     if (listing && listing->identity && !walked_.insert(*listing->identity)) {
         preparation.passes(node);
-        return;
+        return false;
     }
-
     if (!listing) {
         unlisted_.push_back({node.path, listing.failure()});
         host_.folderUnlisted(node.path, listing.failure());
-    } else {
-        // The subfolders first, as they are made from the path the group then takes.
-        preparation.walks(node);
-        const bool prepared = node.preparedFor == kinds;
-        std::vector<std::string> matches =
-            prepared ? std::move(node.matches) : sortedMatches(node, kinds, environment_.collator);
-        // The window breathes after every matching file, as if it had found them one by one.
-        for (std::size_t i = 0; i < matches.size(); ++i) host_.processMessages();
-        if (!matches.empty()) {
-            ++counts_.groups;
-            counts_.files += matches.size();
-            // Made for other kinds, the group's text is the writer's to make.
-            groups.emplace_back(std::move(node.path), std::move(matches),
-                                prepared ? std::move(node.text) : GroupText());
-        }
-        ++counts_.folders;
-        host_.folderWalked(counts_);
-
-        auto subfolder = node.subfolders.begin();
-        for (const DirectoryEntry& entry : listing->entries) {
-            if (isSubfolder(entry)) walk(**subfolder++, preparation, groups);
-            host_.processMessages();
-        }
-        preparation.retire(node);
+        host_.processMessages();
+        return false;
     }
-    host_.processMessages();
+
+    // The subfolders first, as they are made from the path the group then takes.
+    preparation.walks(node);
+    const bool prepared = node.preparedFor == kinds;
+    std::vector<std::string> matches =
+        prepared ? std::move(node.matches) : sortedMatches(node, kinds, environment_.collator);
+    // The window breathes after every matching file, as if it had found them one by one.
+    for (std::size_t i = 0; i < matches.size(); ++i) host_.processMessages();
+    if (!matches.empty()) {
+        ++counts_.groups;
+        counts_.files += matches.size();
+        // Made for other kinds, the group's text is the writer's to make.
+        groups.emplace_back(std::move(node.path), std::move(matches), prepared ? std::move(node.text) : GroupText());
+    }
+    ++counts_.folders;
+    host_.folderWalked(counts_);
+    return true;
 }
 
 } // namespace yoriyori

@@ -35,7 +35,11 @@ public:
     const std::vector<UnlistedFolder>& unlisted() const { return unlisted_; }
 
 private:
-    void walk(FolderNode& node, FolderPreparation& preparation, std::vector<FileGroup>& groups);
+    void walk(FolderNode& root, FolderPreparation& preparation, std::vector<FileGroup>& groups);
+    // A folder's first steps: its node taken, its group appended and the host told. True
+    // when its entries are to be walked; false for a folder walked before by another path
+    // and for one that cannot be listed, which are done with.
+    bool begin(FolderNode& node, FolderPreparation& preparation, std::vector<FileGroup>& groups);
 
     EngineHost& host_;
     const EngineEnvironment& environment_;

@@ -10,6 +10,7 @@ namespace yoriyori {
 struct FileTitle {
     std::string text;
     std::optional<std::string> unreadable;
+    bool resourcesExhausted = false; // the system ran short of open files or memory
 };
 
 } // namespace yoriyori

@@ -1,7 +1,10 @@
 #include "FolderPreparation.h"
 
+#include "PumpedWait.h"
+
 #include <algorithm>
 #include <chrono>
+#include <new>
 
 namespace yoriyori {
 
@@ -24,7 +27,8 @@ KindSelection kindsOf(unsigned bits)
 
 } // namespace
 
-FolderPreparation::FolderPreparation(const EngineEnvironment& environment, unsigned workers) : environment_(environment)
+FolderPreparation::FolderPreparation(const EngineEnvironment& environment, unsigned workers, MessagePump& pump)
+    : environment_(environment), pump_(pump)
 {
     crew_.start(workers);
 }
@@ -33,9 +37,13 @@ FolderPreparation::~FolderPreparation()
 {
     {
         const std::lock_guard lock(mutex_);
-        // What is left is freed on the workers too, before they stop.
-        retired_.push_back(std::move(retiring_));
-        retired_.push_back(std::move(stack_));
+        // What is left is freed on the workers too, before they stop; short of memory
+        // for that, here with the object.
+        try {
+            retired_.push_back(std::move(retiring_));
+            retired_.push_back(std::move(stack_));
+        } catch (const std::bad_alloc&) {
+        }
         stopping_ = true;
     }
     work_.notify_all();
@@ -44,6 +52,7 @@ FolderPreparation::~FolderPreparation()
 
 void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
 {
+    fault_.rethrow();
     wanted_.store(bitsOf(kinds), std::memory_order_relaxed);
     int state = FolderNode::Pending;
     if (node.state.compare_exchange_strong(state, FolderNode::Preparing, std::memory_order_acquire)) {
@@ -65,12 +74,27 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
                 other->preparedByWalk = true;
                 prepareAhead(*other);
             }
-            std::unique_lock lock(readyMutex_);
-            ready_.wait(lock, [&node] { return node.state.load() == FolderNode::Ready; });
+            waitPumping(
+                ready_, readyMutex_, [&node] { return node.state.load() == FolderNode::Ready; },
+                [this] { pump_.processMessagesWhileWaiting(true); });
         }
         if (node.preparedAhead) release();
     }
     if (node.error) std::rethrow_exception(node.error);
+    if (!*node.listing && node.listing->failure().resourcesExhausted) prepareAgainAlone(node, kinds);
+}
+
+void FolderPreparation::prepareAgainAlone(FolderNode& node, const KindSelection& kinds)
+{
+    {
+        // The workers' open folders may be what ran short: none is open meanwhile.
+        const ResourceGate::Alone alone(gate_);
+        node.preparedAhead = false;
+        node.preparedByWalk = true;
+        prepare(node, kinds);
+    }
+    if (node.error) std::rethrow_exception(node.error);
+    if (node.followed) offer(node.subfolders);
 }
 
 void FolderPreparation::walks(FolderNode& node)
@@ -122,7 +146,10 @@ void FolderPreparation::prepare(FolderNode& node, const KindSelection& kinds)
 {
     try {
         const auto listingStarts = std::chrono::steady_clock::now();
-        node.listing.emplace(environment_.lister->list(node.path));
+        {
+            const ResourceGate::Pass pass(gate_);
+            node.listing.emplace(environment_.lister->list(node.path));
+        }
         if (node.preparedAhead)
             crew_.called(std::chrono::steady_clock::now() - listingStarts, idle_.load(std::memory_order_relaxed) > 0);
         const ListingResult& listing = *node.listing;
@@ -203,7 +230,11 @@ void FolderPreparation::prepareAhead(FolderNode& node)
     node.preparedAhead = true;
     prepare(node, kindsOf(wanted_.load(std::memory_order_relaxed)));
     // Before the node is ready: once it is, it is the walk's.
-    if (node.followed) offer(node.subfolders);
+    try {
+        if (node.followed) offer(node.subfolders);
+    } catch (...) {
+        node.error = std::current_exception();
+    }
     int state = FolderNode::Preparing;
     if (node.state.compare_exchange_strong(state, FolderNode::Ready)) {
         if (node.awaited.load()) {
@@ -220,6 +251,16 @@ void FolderPreparation::prepareAhead(FolderNode& node)
 }
 
 void FolderPreparation::serve()
+{
+    try {
+        serveUntilStopped();
+    } catch (...) {
+        // Short of memory between two folders: what the worker had begun is ready.
+        fault_.keep();
+    }
+}
+
+void FolderPreparation::serveUntilStopped()
 {
     for (;;) {
         std::shared_ptr<FolderNode> node;

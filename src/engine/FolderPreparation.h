@@ -3,7 +3,10 @@
 #include "EngineEnvironment.h"
 #include "FolderNode.h"
 #include "IdentitySet.h"
+#include "MessagePump.h"
+#include "ResourceGate.h"
 #include "WorkerCrew.h"
+#include "WorkerFault.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -29,13 +32,16 @@ namespace yoriyori {
 // workers and joins them, also when the walk is left by an exception.
 class FolderPreparation {
 public:
-    FolderPreparation(const EngineEnvironment& environment, unsigned workers);
+    // pump is let handle what is pending while the walk waits for a worker.
+    FolderPreparation(const EngineEnvironment& environment, unsigned workers, MessagePump& pump);
     ~FolderPreparation();
     FolderPreparation(const FolderPreparation&) = delete;
     FolderPreparation& operator=(const FolderPreparation&) = delete;
 
     // The node prepared, with kinds, the boxes as the walk read them for this folder,
-    // telling the workers what to prepare from now on; rethrows what preparing threw.
+    // telling the workers what to prepare from now on; rethrows what preparing threw, or
+    // what a worker threw between two folders. A folder that could not be listed because
+    // the system ran short of resources is listed once more, with no worker inside a call.
     void take(FolderNode& node, const KindSelection& kinds);
     // The walk walks the folder of node: its subfolders are made if they were not.
     void walks(FolderNode& node);
@@ -55,6 +61,8 @@ private:
     using Nodes = std::vector<std::shared_ptr<FolderNode>>;
 
     void serve();
+    void serveUntilStopped();
+    void prepareAgainAlone(FolderNode& node, const KindSelection& kinds);
     // A node from the stack, now being prepared ahead, if there is one and room for it;
     // under mutex_. The nodes passed by on the way go to passedBy, to be freed off the lock.
     std::shared_ptr<FolderNode> nextToPrepare(Nodes& passedBy);
@@ -71,6 +79,7 @@ private:
     void drop(FolderNode& node);
 
     const EngineEnvironment& environment_;
+    MessagePump& pump_;
     std::atomic<unsigned> wanted_ {0}; // the kinds the walk read last, as bits
 
     std::mutex followedMutex_;
@@ -84,11 +93,13 @@ private:
     std::atomic<std::size_t> held_ {0}; // prepared ahead and not yet taken or dropped
     Nodes retiring_;                    // the walk's batch being filled
 
-    // Where the walk sleeps while a worker prepares the node it waits for. (Not the
-    // atomic's own wait: mingw-w64's can miss its wake-up.)
+    // Where the walk sleeps, a slice at a time, while a worker prepares the node it waits
+    // for. (Not the atomic's own wait: mingw-w64's can miss its wake-up.)
     std::mutex readyMutex_;
     std::condition_variable ready_;
     std::atomic<int> idle_ {0}; // workers waiting for work
+    WorkerFault fault_;         // what a worker threw outside a folder's preparation
+    ResourceGate gate_;         // the workers' listings pass it
     WorkerCrew crew_ {[this] { serve(); }};
 };
 

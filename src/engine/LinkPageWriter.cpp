@@ -24,7 +24,7 @@ std::size_t LinkPageWriter::render(const std::vector<FileGroup>& groups, PageBuf
     page.addLine(encodeText(cp, "<h2>ファイル一覧</h2>"));
     page.addLine(encodeText(cp, "<p>作成日時：" + environment_.dateTimeText() + "</p>"));
 
-    PageTitles ahead(environment_, groups);
+    PageTitles ahead(environment_, groups, host_);
     std::size_t links = 0;
     for (std::size_t group = 0; group < groups.size(); ++group) {
         page.addLine(kGroupMarker);

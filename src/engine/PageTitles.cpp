@@ -1,5 +1,6 @@
 #include "PageTitles.h"
 
+#include "PumpedWait.h"
 #include "TitleEligibility.h"
 
 #include <algorithm>
@@ -7,8 +8,8 @@
 
 namespace yoriyori {
 
-PageTitles::PageTitles(const EngineEnvironment& environment, const std::vector<FileGroup>& groups)
-    : environment_(environment), files_(groups)
+PageTitles::PageTitles(const EngineEnvironment& environment, const std::vector<FileGroup>& groups, MessagePump& pump)
+    : environment_(environment), files_(groups), pump_(pump)
 {
 }
 
@@ -24,6 +25,16 @@ PageTitles::~PageTitles()
 
 FileTitle PageTitles::title(std::size_t group, std::size_t file, const std::string& path)
 {
+    FileTitle found = titleAsFound(group, file, path);
+    if (!found.resourcesExhausted) return found;
+    // The workers' open files may be what ran short: none is open meanwhile.
+    const ResourceGate::Alone alone(gate_);
+    return TitleReader::titleOfFile(environment_.readFile, path, environment_.codePage);
+}
+
+FileTitle PageTitles::titleAsFound(std::size_t group, std::size_t file, const std::string& path)
+{
+    fault_.rethrow();
     if (!groups_) {
         groups_ = std::make_unique<Group[]>(files_.size());
         filesBefore_.reserve(files_.size() + 1);
@@ -41,8 +52,9 @@ FileTitle PageTitles::title(std::size_t group, std::size_t file, const std::stri
         return TitleReader::titleOfFile(environment_.readFile, path, environment_.codePage);
     if (!found.ready.load()) {
         found.awaited.store(true);
-        std::unique_lock lock(readyMutex_);
-        ready_.wait(lock, [&found] { return found.ready.load(); });
+        waitPumping(
+            ready_, readyMutex_, [&found] { return found.ready.load(); },
+            [this] { pump_.processMessagesWhileWaiting(false); });
     }
     if (found.error) std::rethrow_exception(found.error);
     return std::move(found.titles[file]);
@@ -77,7 +89,19 @@ bool PageTitles::mayBegin(std::size_t next, std::size_t writerAt) const
 
 void PageTitles::serve()
 {
+    try {
+        serveUntilStopped();
+    } catch (...) {
+        // Short of memory before it took any group.
+        fault_.keep();
+    }
+}
+
+void PageTitles::serveUntilStopped()
+{
+    // Taking groups never allocates, so a group once taken is always found.
     std::vector<std::size_t> taken;
+    taken.reserve(kTitlesAhead / 4);
     for (;;) {
         taken.clear();
         {
@@ -94,7 +118,7 @@ void PageTitles::serve()
             // that the workers share the groups the writer needs next when each read
             // waits long.
             const std::size_t most = std::max<std::size_t>(1, kTitlesAhead / 4 / std::max(1u, crew_.size()));
-            while (next < files_.size() && files < most &&
+            while (next < files_.size() && files < most && taken.size() < taken.capacity() &&
                    (next == writerAt + 1 || filesAhead(next + 1, writerAt) <= kTitlesAhead)) {
                 int owner = Nobody;
                 if (groups_[next].owner.compare_exchange_strong(owner, Worker)) {
@@ -131,7 +155,10 @@ void PageTitles::find(std::size_t group)
             const std::string path = files.directory + files.names[i];
             if (!isEligibleForTitle(cp, environment_.pathStyle, path)) continue;
             const auto readStarts = std::chrono::steady_clock::now();
-            found.titles[i] = TitleReader::titleOfFile(environment_.readFile, path, cp);
+            {
+                const ResourceGate::Pass pass(gate_);
+                found.titles[i] = TitleReader::titleOfFile(environment_.readFile, path, cp);
+            }
             crew_.called(std::chrono::steady_clock::now() - readStarts, idle_.load() > 0);
         }
     } catch (...) {

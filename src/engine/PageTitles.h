@@ -2,8 +2,11 @@
 
 #include "EngineEnvironment.h"
 #include "FileGroup.h"
+#include "MessagePump.h"
+#include "ResourceGate.h"
 #include "TitleReader.h"
 #include "WorkerCrew.h"
+#include "WorkerFault.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -27,13 +30,17 @@ namespace yoriyori {
 // workers, also when the page is left by an exception.
 class PageTitles {
 public:
-    // groups are read by the workers while the object lives.
-    PageTitles(const EngineEnvironment& environment, const std::vector<FileGroup>& groups);
+    // groups are read by the workers while the object lives; pump is let handle what is
+    // pending, without input, while the writer waits for a worker.
+    PageTitles(const EngineEnvironment& environment, const std::vector<FileGroup>& groups, MessagePump& pump);
     ~PageTitles();
     PageTitles(const PageTitles&) = delete;
     PageTitles& operator=(const PageTitles&) = delete;
 
     // The title of path, the file-th file of the group-th group; on the writer's thread.
+    // A file that could not be read because the system ran short of resources is read
+    // once more, with no worker inside a read. Rethrows what finding the title threw, or
+    // what a worker threw before it took any group.
     FileTitle title(std::size_t group, std::size_t file, const std::string& path);
 
     // The most files of the groups the workers have begun ahead of the writer's group,
@@ -54,7 +61,9 @@ private:
 
     // The writer goes on to group: what the workers hold behind it is let go.
     void reach(std::size_t group);
+    FileTitle titleAsFound(std::size_t group, std::size_t file, const std::string& path);
     void serve();
+    void serveUntilStopped();
     void find(std::size_t group);
     // Whether a worker may begin the group at next, with the writer at writerAt: one
     // that was waiting only once half the room ahead is free, so that the writer wakes
@@ -64,6 +73,7 @@ private:
 
     const EngineEnvironment& environment_;
     const std::vector<FileGroup>& files_;
+    MessagePump& pump_;
     std::unique_ptr<Group[]> groups_;      // one per group of files, made at the first title
     std::vector<std::size_t> filesBefore_; // of each group, and of them all at the end
 
@@ -73,8 +83,11 @@ private:
     std::atomic<std::size_t> next_ {0}; // the first group no worker has looked at; changed under mutex_
     std::atomic<int> idle_ {0};         // workers waiting for work
     std::atomic<bool> stopping_ {false};
+    WorkerFault fault_; // what a worker threw outside a group
+    ResourceGate gate_; // the workers' reads pass it
 
-    // Where the writer sleeps while a worker finds the titles of the group it waits for.
+    // Where the writer sleeps, a slice at a time, while a worker finds the titles of the
+    // group it waits for.
     std::mutex readyMutex_;
     std::condition_variable ready_;
     WorkerCrew crew_ {[this] { serve(); }};

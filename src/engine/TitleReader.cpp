@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <new>
 
 namespace yoriyori {
 
@@ -80,7 +81,7 @@ std::string TitleReader::read(const std::string& path)
 std::string TitleReader::take(const std::string& path, FileTitle title)
 {
     if (title.unreadable) {
-        unreadable_.push_back({path, *title.unreadable});
+        unreadable_.push_back({path, *title.unreadable, title.resourcesExhausted});
         events_.titleUnreadable(path, *title.unreadable);
     }
     return std::move(title.text);
@@ -91,6 +92,11 @@ FileTitle TitleReader::titleOfFile(const ReadFile& readFile, const std::string& 
     PageHead head(cp);
     try {
         head.finish(readFile(path, [&](std::string_view soFar) { return head.enoughOf(soFar); }));
+    } catch (const std::bad_alloc&) {
+        // Memory the run needs, not a fault of the file: it ends the run.
+        throw;
+    } catch (const ResourcesExhausted& e) {
+        return {encodeText(cp, "なし"), e.what(), true};
     } catch (const std::exception& e) {
         return {encodeText(cp, "なし"), e.what()};
     }

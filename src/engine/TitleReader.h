@@ -33,7 +33,8 @@ public:
     const std::vector<UnreadableTitle>& unreadable() const { return unreadable_; }
 
     // The title of the file at path as read tells it, without telling anyone; a pure
-    // function of the file's bytes and cp, called on the page's title workers too.
+    // function of the file's bytes and cp, called on the page's title workers too. Memory
+    // it cannot get is thrown, not taken for an unreadable file.
     static FileTitle titleOfFile(const ReadFile& readFile, const std::string& path, const CodePage& cp);
 
     // The title of text already split into lines, as found within the reach (up to

@@ -38,6 +38,9 @@ struct DirectoryListing {
 struct ListingFailure {
     std::string reason;       // the system's own text
     bool pathTooLong = false; // the path is past the system's limit, so the branch below stays unwalked
+    // The system ran short of open files or memory: the folder itself may be readable
+    // once other calls have let go of theirs.
+    bool resourcesExhausted = false;
 };
 
 // A directory's listing, or why there is none; used like an optional listing.
@@ -61,7 +64,8 @@ private:
 class DirectoryLister {
 public:
     virtual ~DirectoryLister() = default;
-    // A failure when the directory cannot be listed (gone, access denied, path too long).
+    // A failure when the directory cannot be listed (gone, access denied, path too long,
+    // the system short of resources). Memory the listing itself cannot get is thrown.
     virtual ListingResult list(const std::string& directoryPath) = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "DirectoryLister.h"
 
+#include "ResourceShortage_posix.h"
+
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -19,7 +21,7 @@ bool isDirectoryEntry(int dirFd, const dirent64& entry)
     return ::fstatat(dirFd, entry.d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
 }
 
-ListingFailure failure(int error) { return {std::strerror(error), error == ENAMETOOLONG}; }
+ListingFailure failure(int error) { return {std::strerror(error), error == ENAMETOOLONG, isResourceShortage(error)}; }
 
 // Closes the folder however the listing ends.
 struct OpenFolder {

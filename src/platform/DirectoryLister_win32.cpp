@@ -1,5 +1,6 @@
 #include "DirectoryLister.h"
 
+#include "ResourceShortage_win32.h"
 #include "SystemErrorText_win32.h"
 #include "WidePath_win32.h"
 
@@ -26,7 +27,10 @@ std::optional<DirectoryIdentity> identityOf(const std::string& directoryPath)
 }
 
 // Why the folder could not be listed, in the system's own words.
-ListingFailure failure(DWORD error) { return {systemErrorText(error), error == ERROR_FILENAME_EXCED_RANGE}; }
+ListingFailure failure(DWORD error)
+{
+    return {systemErrorText(error), error == ERROR_FILENAME_EXCED_RANGE, isResourceShortage(error)};
+}
 
 } // namespace
 

@@ -14,6 +14,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file that could not be opened or read because the process or the system ran short
+// of open files or memory: the same call may succeed once others have let go of theirs.
+class ResourcesExhausted : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // Told the bytes read so far, says whether the rest of the file is not needed.
 using EnoughRead = std::function<bool(std::string_view readSoFar)>;
 

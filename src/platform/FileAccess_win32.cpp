@@ -3,6 +3,7 @@
 #include "AnsiString.h"
 #include "ConsoleEndGuard_win32.h"
 #include "DeviceName_win32.h"
+#include "ResourceShortage_win32.h"
 #include "SystemErrorText_win32.h"
 #include "WidePath_win32.h"
 
@@ -16,7 +17,9 @@ namespace {
 // system's own message for it, in the user's language.
 [[noreturn]] void fail(const std::string& what, const std::string& path, DWORD error)
 {
-    throw FileError(what + " " + path + ": " + systemErrorText(error));
+    const std::string text = what + " " + path + ": " + systemErrorText(error);
+    if (isResourceShortage(error)) throw ResourcesExhausted(text);
+    throw FileError(text);
 }
 
 // A refusal of the tool's own, where no system call failed.

@@ -180,8 +180,15 @@ void FolderPickerTest::drivesRememberTheirFoldersAndMoveTheCurrentFolder()
     QVERIFY(moveCurrentFolder(one));
     emit box.activated(2);
     QCOMPARE(currentFolder(), one);
-    // The list and the box then show the folder that is really current.
-    QVERIFY_THROWS_EXCEPTION(FolderError, emit box.activated(3));
+    // The list and the box then show the folder that is really current; the reason is
+    // shown by the picker, and no exception leaves its handler.
+    test::RecordingDesktop display;
+    auto* app = static_cast<YoriyoriApplication*>(QCoreApplication::instance());
+    app->setDesktop(&display);
+    QVERIFY_THROWS_NO_EXCEPTION(emit box.activated(3));
+    app->setDesktop(nullptr);
+    QCOMPARE(display.exceptions.size(), 1u);
+    QVERIFY(!display.exceptions[0].empty());
     QCOMPARE(list.Directory(), one);
     QCOMPARE(currentFolder(), one);
     QCOMPARE(box.currentIndex(), 1);
@@ -213,6 +220,13 @@ void FolderPickerTest::aFolderThatCannotBeOpenedShowsTheSystemsReasonAndTheCurre
     QTest::keyClick(&box, Qt::Key_Return);
     app->setDesktop(nullptr);
     QCOMPARE(display.exceptions, std::vector<std::string> {reason});
+    QCOMPARE(box.Directory(), open);
+
+    // The list shows it itself: opened outside any event, no exception leaves it.
+    app->setDesktop(&display);
+    QVERIFY_THROWS_NO_EXCEPTION(box.openDirectory(tree.path("gone")));
+    app->setDesktop(nullptr);
+    QCOMPARE(display.exceptions, std::vector<std::string>(2, reason));
     QCOMPARE(box.Directory(), open);
     QCOMPARE(currentFolder(), open);
     QCOMPARE(rowOf(box, tree.path("gone")), -1);

@@ -2,6 +2,7 @@
 #include "Lines.h"
 #include "StartedForm.h"
 #include "TestSystem.h"
+#include "ToolMessages.h"
 #include "YoriyoriApplication.h"
 
 #include <QFontInfo>
@@ -10,7 +11,9 @@
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 using namespace yoriyori;
@@ -40,6 +43,8 @@ private slots:
     void listRowsHaveTheDesignedItemHeightsScaledWithTheFont();
     void chosenFolderGetsOneTrailingSeparator();
     void escapedExceptionIsShownAndTheProgramGoesOn();
+    void aFolderTheSystemWasTooShortOfResourcesToReadIsToldAtTheEnd();
+    void whileTheWriterWaitsForAWorkersTitleTheWindowKeepsPainting();
 };
 
 void MainFormTest::startState_data()
@@ -505,6 +510,76 @@ void MainFormTest::chosenFolderGetsOneTrailingSeparator()
     s.generate();
     // Each folder is listed by the folder list as it opens, then by the run.
     QCOMPARE(s.lister->asked, (std::vector<std::string> {root, root, s.tree.path("a/"), s.tree.path("a/")}));
+}
+
+void MainFormTest::aFolderTheSystemWasTooShortOfResourcesToReadIsToldAtTheEnd()
+{
+    Started s([](test::TempTree& tree) {
+        tree.file("site/a.htm");
+        tree.file("site/short/b.htm");
+    });
+    s.open(s.tree.path("site"));
+    s.lister->shortOfResources = s.tree.path("site/short/");
+    s.generate();
+    QCOMPARE(s.desktop.messages, std::vector<std::string> {message::kPageIncomplete});
+    QCOMPARE(s.listedNames(), QStringList({"a.htm"}));
+    QVERIFY(s.showListEnabled());
+    QCOMPARE(s.desktop.beeps, 1);
+}
+
+void MainFormTest::whileTheWriterWaitsForAWorkersTitleTheWindowKeepsPainting()
+{
+    // A title read on a worker is held until the window has been let paint at a moment
+    // when no link was added since it last did, which only a wait gives; the writer's own
+    // first read waits until a worker has begun one, so that the writer waits for it.
+    std::mutex mutex;
+    std::condition_variable changed;
+    int workerReads = 0;
+    int waitingDispatches = 0;
+    int unanswered = 0;
+    const std::thread::id windowThread = std::this_thread::get_id();
+    bool firstOwnRead = true;
+    Started s(
+        [](test::TempTree& tree) {
+            tree.file("site/a/a.htm", "<title>A</title>");
+            tree.file("site/b/b.htm", "<title>B</title>");
+        },
+        [&](EngineEnvironment& env) {
+            env.readAheadWorkers = 2;
+            env.readFile = [&, read = env.readFile](const std::string& path, const EnoughRead& enough) {
+                std::unique_lock lock(mutex);
+                if (std::this_thread::get_id() == windowThread) {
+                    if (std::exchange(firstOwnRead, false))
+                        changed.wait_for(lock, std::chrono::seconds(2), [&] { return workerReads > 0; });
+                } else {
+                    ++workerReads;
+                    changed.notify_all();
+                    const int before = waitingDispatches;
+                    if (!changed.wait_for(lock, std::chrono::seconds(2), [&] { return waitingDispatches > before; }))
+                        ++unanswered;
+                }
+                lock.unlock();
+                return read(path, enough);
+            };
+        });
+    int rowsAtLastDispatch = -1;
+    s.desktop.onPumpWithoutInput = [&] {
+        const int rows = static_cast<int>(s.listedNames().size());
+        if (rows == rowsAtLastDispatch) {
+            const std::lock_guard lock(mutex);
+            ++waitingDispatches;
+            changed.notify_all();
+        }
+        rowsAtLastDispatch = rows;
+    };
+    s.open(s.tree.path("site"));
+    s.box("cbTitle")->setChecked(true);
+    s.generate();
+    QVERIFY(workerReads > 0);
+    QCOMPARE(unanswered, 0);
+    const std::string page = s.tree.read("list.html");
+    QVERIFY(page.find(">A / a.htm</a>") != std::string::npos);
+    QVERIFY(page.find(">B / b.htm</a>") != std::string::npos);
 }
 
 void MainFormTest::escapedExceptionIsShownAndTheProgramGoesOn()

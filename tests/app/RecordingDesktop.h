@@ -18,6 +18,7 @@ public:
     std::vector<std::string> exceptions;
     int beeps = 0;
     std::function<void()> onPump;
+    std::function<void()> onPumpWithoutInput;
     // Each open request with the current folder at the time; openSucceeds is the answer,
     // unless a desktop that carries the requests out is given.
     std::vector<std::pair<std::string, std::string>> opened;
@@ -39,7 +40,11 @@ public:
         QCoreApplication::processEvents();
         if (onPump) onPump();
     }
-    void processMessagesWithoutInput() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+    void processMessagesWithoutInput() override
+    {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (onPumpWithoutInput) onPumpWithoutInput();
+    }
 };
 
 } // namespace yoriyori::test

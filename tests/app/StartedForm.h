@@ -30,6 +30,7 @@ public:
     std::vector<std::string> asked;
     bool listNothing = false;
     bool outOfMemory = false;
+    std::string shortOfResources; // a folder the system is always too short of open files to list
     ListingResult list(const std::string& path) override
     {
         {
@@ -37,6 +38,7 @@ public:
             asked.push_back(path);
         }
         if (outOfMemory) throw std::bad_alloc();
+        if (path == shortOfResources) return ListingFailure {"Too many open files", false, true};
         if (listNothing) return DirectoryListing {};
         return native_.list(path);
     }

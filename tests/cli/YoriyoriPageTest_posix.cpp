@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -448,6 +449,22 @@ const std::vector<NameControl> kNameControls {
     {"\u0080", "\\x80", "�"}, {"\u0085", "\\x85", "�"}, {"\u009b", "\\x9b", "�"}, {"\u009f", "\\x9f", "�"},
 };
 
+// The page without its line of the time it was made, which two runs need not share.
+std::string withoutDate(const std::string& page)
+{
+    const std::size_t at = page.find("<p>");
+    return at == std::string::npos ? page : page.substr(0, at) + page.substr(page.find('\n', at) + 1);
+}
+
+// A site of folders of titled pages, several of each, so that the workers read at once.
+void titledSite(const test::TempTree& tree, int folders, int pages)
+{
+    for (int f = 0; f < folders; ++f)
+        for (int p = 0; p < pages; ++p)
+            tree.file("site/d" + std::to_string(f) + "/p" + std::to_string(p) + ".htm",
+                      "<title>T" + std::to_string(f) + "." + std::to_string(p) + "</title>");
+}
+
 } // namespace
 
 TEST(YoriyoriPage, NoControlCharacterOfANameActsOnTheTerminalAndThePageShowsEach)
@@ -499,4 +516,86 @@ TEST(YoriyoriPage, AFailedSaveNamesThePageWithItsControlCharactersEscaped)
     EXPECT_TRUE(contains(result.err, "ファイルのセーブができませんでした。 " + shown + " ("))
         << testing::PrintToString(result.err);
     EXPECT_EQ(result.err.find_first_of("\x1b\a\r"), std::string::npos) << testing::PrintToString(result.err);
+}
+
+TEST(YoriyoriPage, WhatTheSystemWasTooShortOfOpenFilesToReadOnceIsReadAgainAndWhatStaysUnreadExits3)
+{
+    test::TempTree tree;
+    titledSite(tree, 6, 3);
+    const test::ProgramResult plain = page({"--titles", "-o", "plain.html", "site"}, tree.root());
+    ASSERT_EQ(plain.exitStatus, 0) << plain.err;
+    const std::string complete = withoutDate(tree.read("plain.html"));
+
+    struct Case {
+        std::string path; // whose opening fails with EMFILE
+        bool once;        // only its first opening, else every one
+        int exitStatus;
+        std::string told;        // the line about it, when it stays unread
+        std::string missingLink; // what the page lacks then
+    };
+    const std::string folder = tree.path("site/d2/");
+    const std::string file = tree.path("site/d4/p1.htm");
+    for (const Case& c : std::vector<Case> {
+             {folder, true, 0, "", ""},
+             {file, true, 0, "", ""},
+             {folder, false, 3,
+              "開けるファイルの数かメモリーが足りないため、フォルダーを読むことができませんでした。 " + folder,
+              ">T2.0 / p0.htm</a>"},
+             {file, false, 3, "ファイルを開くことができませんでした。 " + file, ">T4.1 / p1.htm</a>"},
+         }) {
+        const std::string what = c.path + (c.once ? " failing once" : " failing always");
+        test::ProgramRun run = pageRun({}, tree.root());
+        run.args = {STRACE_PROGRAM,
+                    "-f",
+                    "-o",
+                    "/dev/null",
+                    "-P",
+                    c.path,
+                    "-e",
+                    "trace=openat",
+                    "-e",
+                    std::string("inject=openat:error=EMFILE:when=") + (c.once ? "1" : "1+"),
+                    YORIYORI_PAGE_PROGRAM,
+                    "--titles",
+                    "site"};
+        // strace counts the openings of each thread apart: once is once only on one thread.
+        run.oneCore = c.once;
+        // In a sanitized build the leak check cannot work under strace.
+        run.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+        const test::ProgramResult result = runProgram(run);
+        EXPECT_EQ(result.exitStatus, c.exitStatus) << what << ": " << result.err;
+        const std::string saved = withoutDate(tree.read("list.html"));
+        if (c.exitStatus == 0) {
+            EXPECT_EQ(saved, complete) << what;
+            EXPECT_FALSE(contains(result.err, "yoriyori-page:")) << what << ": " << result.err;
+            continue;
+        }
+        EXPECT_TRUE(contains(result.err, "yoriyori-page: " + c.told + " (")) << what << ": " << result.err;
+        EXPECT_TRUE(contains(result.err, std::string(std::strerror(EMFILE)) + ")\n")) << what << ": " << result.err;
+        EXPECT_TRUE(contains(
+            result.err, "yoriyori-page: 開けるファイルの数かメモリーが足りないため、読めなかったフォルダーかファイル"
+                        "があります。ページは不完全です。\n"))
+            << what << ": " << result.err;
+        EXPECT_TRUE(contains(complete, c.missingLink)) << what;
+        EXPECT_FALSE(contains(saved, c.missingLink)) << what;
+    }
+}
+
+TEST(YoriyoriPage, UnderALowLimitOfOpenFilesThePageIsStillComplete)
+{
+    // The sanitizers' own runtime does not start with so few files.
+    if (std::getenv("ASAN_OPTIONS")) GTEST_SKIP() << "a sanitized build";
+    test::TempTree tree;
+    titledSite(tree, 40, 10);
+    const test::ProgramResult plain = page({"--titles", "-o", "plain.html", "site"}, tree.root());
+    ASSERT_EQ(plain.exitStatus, 0) << plain.err;
+
+    // Room for the standard streams and three files more, as many as the save holds at once
+    // (two folders of the path and the new page): the workers run out of it.
+    test::ProgramRun run = pageRun({"--titles", "site"}, tree.root());
+    run.openFileLimit = 6;
+    const test::ProgramResult limited = runProgram(run);
+    EXPECT_EQ(limited.exitStatus, 0) << limited.err.substr(0, 500);
+    EXPECT_TRUE(limited.err.empty()) << limited.err.substr(0, 500);
+    EXPECT_EQ(withoutDate(tree.read("list.html")), withoutDate(tree.read("plain.html")));
 }

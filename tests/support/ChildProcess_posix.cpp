@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +100,16 @@ ProgramResult runProgram(const ProgramRun& run)
         giveFault(STDOUT_FILENO, run.outputFault);
         giveFault(STDERR_FILENO, run.errorsFault);
         if (!run.workingFolder.empty() && ::chdir(run.workingFolder.c_str()) != 0) ::_exit(126);
+        const struct rlimit openFiles {
+            run.openFileLimit, run.openFileLimit
+        };
+        if (run.openFileLimit > 0 && ::setrlimit(RLIMIT_NOFILE, &openFiles) != 0) ::_exit(126);
+        if (run.oneCore) {
+            cpu_set_t first;
+            CPU_ZERO(&first);
+            CPU_SET(static_cast<int>(::sched_getcpu()), &first);
+            if (::sched_setaffinity(0, sizeof first, &first) != 0) ::_exit(126);
+        }
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }

@@ -28,6 +28,11 @@ struct ProgramRun {
     // Given in place of the captured stream (which then stays empty).
     StreamFault outputFault = StreamFault::None;
     StreamFault errorsFault = StreamFault::None;
+    // The child's limit of open files, soft and hard, so that it cannot raise it; 0 for
+    // the parent's.
+    unsigned openFileLimit = 0;
+    // The child may run on one core only, so that the tool starts no workers.
+    bool oneCore = false;
 };
 
 ProgramResult runProgram(const ProgramRun& run);

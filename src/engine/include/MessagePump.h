@@ -15,6 +15,12 @@ public:
     // handle no user input: that waits until the run has ended. The writer calls it
     // after every link.
     virtual void processMessagesWithoutInput() = 0;
+    // Lets the front end handle what is pending while the run's thread waits for a
+    // worker to list a folder or read a title that it needs next, every 50 ms of the
+    // wait: with input while the walk waits, as processMessages, else as
+    // processMessagesWithoutInput. The run's order and result stay the same. Nothing by
+    // default, as these come with the workers' timing, unlike the pumps above.
+    virtual void processMessagesWhileWaiting(bool) {}
 };
 
 } // namespace yoriyori

@@ -3,6 +3,7 @@
 #include "UnlistedFolder.h"
 #include "UnreadableTitle.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -25,6 +26,17 @@ struct RunReport {
     std::size_t links = 0;
 
     bool saved() const { return !saveFailure; }
+    // Whether the system gave all that was asked of it: no folder and no title was left
+    // out because it ran short of open files or memory, also when tried again alone. A
+    // folder or file unreadable for its own sake (access denied, gone) does not count:
+    // the page then holds all there is to read.
+    bool complete() const
+    {
+        return std::none_of(unlistedFolders.begin(), unlistedFolders.end(),
+                            [](const UnlistedFolder& folder) { return folder.failure.resourcesExhausted; }) &&
+               std::none_of(unreadableTitles.begin(), unreadableTitles.end(),
+                            [](const UnreadableTitle& title) { return title.resourcesExhausted; });
+    }
 };
 
 } // namespace yoriyori

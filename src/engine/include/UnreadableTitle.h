@@ -8,6 +8,9 @@ namespace yoriyori {
 struct UnreadableTitle {
     std::string path;
     std::string reason;
+    // Not for the file's sake: the system ran short of open files or memory, also when
+    // the read was tried again alone.
+    bool resourcesExhausted = false;
 };
 
 } // namespace yoriyori
