@@ -84,9 +84,13 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
     const RunReport report = runLinkPage(host, environment, folder,
                                          pageFolderFor(cp, environment.pathStyle, arguments.outputName, startFolder));
     if (!report.saved()) return kNotSaved;
-    if (report.complete()) return kSaved;
-    writeBytes(stderr, encodeText(cp, std::string("yoriyori-page: ") + message::kPageIncomplete + "\n"));
-    return kSavedIncomplete;
+    if (!report.complete()) {
+        writeBytes(stderr, encodeText(cp, std::string("yoriyori-page: ") + message::kPageIncomplete + "\n"));
+        return kSavedIncomplete;
+    }
+    // A folder unreadable for its own sake (access denied, gone): the page holds all there
+    // was to read, but not the whole tree, which a script must hear of, as from find.
+    return report.unlistedFolders.empty() ? kSaved : kSavedIncomplete;
 }
 
 } // namespace

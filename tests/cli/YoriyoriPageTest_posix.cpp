@@ -253,7 +253,8 @@ TEST(YoriyoriPage, EachFolderThatCouldNotBeReadIsNamedOnItsOwnLine)
     const std::string& err = result.err;
     test::removeFolderChain(tree.path("site/deep/"));
 
-    EXPECT_EQ(result.exitStatus, 0) << err;
+    // The page was saved without them: the status says so, as find's does.
+    EXPECT_EQ(result.exitStatus, 3) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
     EXPECT_TRUE(contains(err, "yoriyori-page: フォルダーを読むことができませんでした。 " + tree.path("site/locked/") +
                                   " (" + std::strerror(EACCES) + ")\n"))
