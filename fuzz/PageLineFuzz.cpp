@@ -28,10 +28,28 @@ private:
     std::string name_;
 };
 
-std::string withoutEntities(std::string_view text, bool onlyOurs)
+// The length of the decimal character reference ("&#9243;") at i, or 0: how a page in a
+// code page shows a character that must not stand as itself (a control's picture).
+std::size_t numericReferenceAt(std::string_view text, std::size_t i)
+{
+    if (text.substr(i, 2) != "&#") return 0;
+    std::size_t end = i + 2;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    return end > i + 2 && end < text.size() && text[end] == ';' ? end + 1 - i : 0;
+}
+
+// The text with the markup's own entities turned back into their characters; aborts on a
+// markup character that stands as itself. A line's text may also hold numeric references,
+// which stand for a character that is no markup; a link's address may not.
+std::string withoutEntities(std::string_view text, bool numericReferences)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const std::size_t n = numericReferences ? numericReferenceAt(text, i) : 0) {
+            out += '?';
+            i += n - 1;
+            continue;
+        }
         bool replaced = false;
         for (const auto& [entity, c] : {std::pair {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&amp;", '&'}}) {
             const std::string_view e(entity);
@@ -43,7 +61,7 @@ std::string withoutEntities(std::string_view text, bool onlyOurs)
             }
         }
         if (!replaced) {
-            if (!onlyOurs && (text[i] == '&' || text[i] == '<' || text[i] == '>' || text[i] == '"')) std::abort();
+            if ((text[i] == '&' || text[i] == '<' || text[i] == '>' || text[i] == '"')) std::abort();
             out += text[i];
         }
     }
@@ -116,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (link.size() < 4 || link.compare(link.size() - 4, 4, "</a>") != 0) std::abort();
     const std::string_view text(link.data() + hrefEnd + 2, link.size() - hrefEnd - 6);
     if (text.find('<') != std::string_view::npos || text.find('>') != std::string_view::npos) std::abort();
-    withoutEntities(directoryLine, false);
+    withoutEntities(directoryLine, true);
 
     std::string address =
         withoutPercents(withoutEntities(std::string_view(link).substr(head.size(), hrefEnd - head.size()), false));
