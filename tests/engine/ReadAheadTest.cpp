@@ -1,3 +1,4 @@
+#include "DataEnvironment.h"
 #include "FakeDirectoryLister.h"
 #include "FileAccess.h"
 #include "FolderPreparation.h"
@@ -252,12 +253,7 @@ std::shared_ptr<SlowLister> wideTree(int count)
 
 EngineEnvironment environmentOf(std::shared_ptr<DirectoryLister> lister, ReadFile readFile = {})
 {
-    return EngineEnvironment {CodePage::utf8(),
-                              PathStyle::Posix,
-                              std::move(lister),
-                              WordSortCollator("en_US", CodePage::utf8()),
-                              [] { return std::string("1999/03/31"); },
-                              std::move(readFile)};
+    return test::dataEnvironment(std::move(lister), std::move(readFile), readAheadWorkersForThisMachine());
 }
 
 EngineEnvironment environmentOf(const std::shared_ptr<JitteredTree>& tree)
