@@ -66,7 +66,7 @@ void FormEngineHost::fileListed(std::string_view name) { namesToShow_.append(toQ
 void FormEngineHost::titleUnreadable(const std::string&, const std::string&)
 {
     showListedNames();
-    desktop_.showMessage(message::kFileNotOpened);
+    desktop_.showMessage(message::inUserLanguage(message::kFileNotOpened));
 }
 
 void FormEngineHost::pageSaved(const std::string&)
@@ -78,7 +78,7 @@ void FormEngineHost::pageSaved(const std::string&)
 void FormEngineHost::pageNotSaved(const std::string&, const std::string&)
 {
     showListedNames();
-    desktop_.showMessage(message::kPageNotSaved);
+    desktop_.showMessage(message::inUserLanguage(message::kPageNotSaved));
     setShowListEnabled(false);
 }
 

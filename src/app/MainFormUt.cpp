@@ -65,7 +65,7 @@ void TForm1::ShellOpen(const std::string& name)
 void TForm1::bbtStratClick()
 {
     if (ui->edFile->text().isEmpty()) {
-        desktop_.showMessage(message::kNoOutputName);
+        desktop_.showMessage(message::inUserLanguage(message::kNoOutputName));
         return;
     }
     const RunScope run(*this);
@@ -75,7 +75,7 @@ void TForm1::bbtStratClick()
         runLinkPage(host_, environment_, ui->DirectoryListBox1->Directory(), OutDir, FileList, HtmlList);
     // The window names no folder it could not read, but one the system was too short of
     // resources to read leaves the page without what is there.
-    if (!report.complete()) desktop_.showMessage(message::kPageIncomplete);
+    if (!report.complete()) desktop_.showMessage(message::inUserLanguage(message::kPageIncomplete));
     desktop_.beep();
 }
 

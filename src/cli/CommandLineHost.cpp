@@ -40,7 +40,7 @@ void CommandLineHost::folderWalked(const WalkCounts& soFar)
 void CommandLineHost::folderUnlisted(const std::string& path, const ListingFailure& failure)
 {
     report(failure.pathTooLong          ? "パスが長すぎるため、フォルダーに入れませんでした。"
-           : failure.resourcesExhausted ? message::kFolderShortOfResources
+           : failure.resourcesExhausted ? message::inUserLanguage(message::kFolderShortOfResources)
                                         : "フォルダーを読むことができませんでした。",
            path, failure.reason);
 }
@@ -57,14 +57,14 @@ void CommandLineHost::fileListed(std::string_view)
 
 void CommandLineHost::titleUnreadable(const std::string& path, const std::string& reason)
 {
-    report(message::kFileNotOpened, path, reason);
+    report(message::inUserLanguage(message::kFileNotOpened), path, reason);
 }
 
 void CommandLineHost::pageSaved(const std::string&) { endProgress(); }
 
 void CommandLineHost::pageNotSaved(const std::string& path, const std::string& reason)
 {
-    report(message::kPageNotSaved, path, reason);
+    report(message::inUserLanguage(message::kPageNotSaved), path, reason);
 }
 
 void CommandLineHost::report(const char* message, const std::string& path, const std::string& reason)

@@ -79,7 +79,7 @@ PageArguments parsePageArguments(const std::vector<std::string>& args)
             if (!known) return fail("知らないオプションです", arg);
         }
         // The window refuses an empty name with this message before a run starts.
-        if (parsed.outputName.empty()) return fail(message::kNoOutputName, "");
+        if (parsed.outputName.empty()) return fail(message::inUserLanguage(message::kNoOutputName), "");
     }
     if (!anyKind) parsed.kinds.html = true;
     return parsed;

@@ -85,7 +85,8 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
                                          pageFolderFor(cp, environment.pathStyle, arguments.outputName, startFolder));
     if (!report.saved()) return kNotSaved;
     if (!report.complete()) {
-        writeBytes(stderr, encodeText(cp, std::string("yoriyori-page: ") + message::kPageIncomplete + "\n"));
+        writeBytes(stderr, encodeText(cp, std::string("yoriyori-page: ") +
+                                              message::inUserLanguage(message::kPageIncomplete) + "\n"));
         return kSavedIncomplete;
     }
     // A folder unreadable for its own sake (access denied, gone): the page holds all there
@@ -113,7 +114,8 @@ int main(int argc, char** argv)
         }
     } catch (const std::bad_alloc&) {
         // What unwinding freed is enough to say so.
-        writeBytes(stderr, encodeText(cp, std::string("yoriyori-page: ") + message::kOutOfMemory + "\n"));
+        writeBytes(stderr, encodeText(cp, std::string("yoriyori-page: ") +
+                                              message::inUserLanguage(message::kOutOfMemory) + "\n"));
     } catch (const std::exception& e) {
         // Only a failing system gets here; no page was saved.
         writeBytes(stderr, "yoriyori-page: " + messageText(cp, e.what()) + "\n");

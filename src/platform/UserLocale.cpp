@@ -12,6 +12,7 @@ const char* categoryVariable(LocaleCategory category)
     case LocaleCategory::Ctype: return "LC_CTYPE";
     case LocaleCategory::Collate: return "LC_COLLATE";
     case LocaleCategory::Time: return "LC_TIME";
+    case LocaleCategory::Messages: return "LC_MESSAGES";
     }
     return "LANG";
 }

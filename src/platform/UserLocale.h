@@ -4,10 +4,10 @@
 
 namespace yoriyori {
 
-enum class LocaleCategory { Ctype, Collate, Time };
+enum class LocaleCategory { Ctype, Collate, Time, Messages };
 
 // The user's POSIX locale name for one category, as the environment gives it
-// (LC_ALL, then LC_CTYPE / LC_COLLATE / LC_TIME, then LANG). ICU carries its own
+// (LC_ALL, then LC_CTYPE / LC_COLLATE / LC_TIME / LC_MESSAGES, then LANG). ICU carries its own
 // locale data, so this works even where the C library lacks the locale.
 std::string userLocaleName(LocaleCategory category);
 

@@ -38,7 +38,7 @@ void CommandLinePageTest::theSamePageAsTheWindow()
     test::ProgramRun run;
     run.args = {YORIYORI_PAGE_PROGRAM, "--html", "--jpg", "--txt", "--titles", "../site"};
     run.workingFolder = s.tree.path("out");
-    run.environment = {"LC_ALL=C.UTF-8"};
+    run.environment = test::kUtf8JapaneseMessages;
     const test::ProgramResult result = test::runProgram(run);
     QCOMPARE(result.exitStatus, 0);
     const std::string fromCommandLine = s.tree.read("out/list.html");

@@ -521,7 +521,7 @@ void MainFormTest::aFolderTheSystemWasTooShortOfResourcesToReadIsToldAtTheEnd()
     s.open(s.tree.path("site"));
     s.lister->shortOfResources = s.tree.path("site/short/");
     s.generate();
-    QCOMPARE(s.desktop.messages, std::vector<std::string> {message::kPageIncomplete});
+    QCOMPARE(s.desktop.messages, std::vector<std::string> {message::kPageIncomplete.japanese});
     QCOMPARE(s.listedNames(), QStringList({"a.htm"}));
     QVERIFY(s.showListEnabled());
     QCOMPARE(s.desktop.beeps, 1);

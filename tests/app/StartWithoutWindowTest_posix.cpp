@@ -34,7 +34,7 @@ test::ProgramResult windowRun(const std::vector<std::string>& environment, const
     run.args.push_back(YORIYORI_PROGRAM);
     run.args.insert(run.args.end(), args.begin(), args.end());
     run.workingFolder = "/";
-    run.environment = {"LC_ALL=C.UTF-8"};
+    run.environment = test::kUtf8JapaneseMessages;
     return test::runProgram(run);
 }
 

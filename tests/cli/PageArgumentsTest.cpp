@@ -36,7 +36,7 @@ std::string described(const PageArguments& parsed)
 
 TEST(PageArguments, EachArgumentListAndItsParse)
 {
-    const std::string noName = std::string("error ") + message::kNoOutputName + " []";
+    const std::string noName = std::string("error ") + message::kNoOutputName.japanese + " []";
     struct Case {
         std::vector<std::string> args;
         std::string parse;

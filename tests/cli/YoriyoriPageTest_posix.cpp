@@ -29,7 +29,7 @@ test::ProgramRun pageRun(const std::vector<std::string>& args, const std::string
     run.args = {YORIYORI_PAGE_PROGRAM};
     run.args.insert(run.args.end(), args.begin(), args.end());
     run.workingFolder = folder;
-    run.environment = {"LC_ALL=C.UTF-8"};
+    run.environment = test::kUtf8JapaneseMessages;
     return run;
 }
 
@@ -92,11 +92,13 @@ TEST(YoriyoriPage, EachUsageErrorNamesTheArgumentAndExitsWith2)
              {{"-o"}, "出力ファイルの名前がありません: -o"},
              {{"-o", ""}, "「出力ファイルの名前」が記入されていません。"},
              {{"a", "b"}, "フォルダーは一つだけ指定できます: b"},
-             {{"missing"}, std::string("フォルダーを開けません: missing (") + std::strerror(ENOENT) + ")"},
+             {{"missing"},
+              std::string("フォルダーを開けません: missing (") + test::reasonUnderJapaneseMessages(ENOENT) + ")"},
              // An argument's control characters are escaped.
              {{"--\x1b[2J"}, "知らないオプションです: --\\e[2J"},
              {{"missing\r\x1b[K"},
-              std::string("フォルダーを開けません: missing\\r\\e[K (") + std::strerror(ENOENT) + ")"},
+              std::string("フォルダーを開けません: missing\\r\\e[K (") + test::reasonUnderJapaneseMessages(ENOENT) +
+                  ")"},
          }) {
         const test::ProgramResult result = page(c.args, tree.root());
         EXPECT_EQ(result.exitStatus, 2) << c.message;
@@ -131,7 +133,8 @@ TEST(YoriyoriPage, AFolderThatCannotBeOpenedIsNamedWithTheSystemsReasonAndExitsW
          }) {
         const test::ProgramResult result = pageAsUnprivilegedUser(c.args, tree);
         EXPECT_EQ(result.exitStatus, 2) << c.shown;
-        EXPECT_EQ(result.err, "yoriyori-page: フォルダーを開けません: " + c.shown + " (" + std::strerror(c.error) +
+        EXPECT_EQ(result.err, "yoriyori-page: フォルダーを開けません: " + c.shown + " (" +
+                                  test::reasonUnderJapaneseMessages(c.error) +
                                   ")\n詳しくは yoriyori-page --help を見てください。\n");
     }
     EXPECT_EQ(test::namesIn(tree.root()), (std::vector<std::string> {"locked", "page.htm"}));
@@ -195,7 +198,7 @@ TEST(YoriyoriPage, AFailedSaveExitsWith1AndSaysWhereAndWhy)
     EXPECT_TRUE(
         contains(result.err, "yoriyori-page: ファイルのセーブができませんでした。 " + tree.path("list.html") + " ("))
         << result.err;
-    EXPECT_TRUE(contains(result.err, std::strerror(EACCES))) << result.err;
+    EXPECT_TRUE(contains(result.err, test::reasonUnderJapaneseMessages(EACCES))) << result.err;
     EXPECT_EQ(tree.read("list.html"), "the old page");
 }
 
@@ -211,7 +214,7 @@ TEST(YoriyoriPage, AnUnreadableTitleIsToldAndTheRunGoesOn)
         contains(result.err, "yoriyori-page: ファイルを開くことができませんでした。 " + tree.path("site/b.htm") + " ("))
         << result.err;
     // The reason is that it is a folder.
-    EXPECT_TRUE(contains(result.err, std::string(std::strerror(EISDIR)) + ")\n")) << result.err;
+    EXPECT_TRUE(contains(result.err, test::reasonUnderJapaneseMessages(EISDIR) + ")\n")) << result.err;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     const std::string saved = tree.read("titles.html");
     EXPECT_TRUE(contains(saved, ">A / a.htm<"));
@@ -257,11 +260,11 @@ TEST(YoriyoriPage, EachFolderThatCouldNotBeReadIsNamedOnItsOwnLine)
     EXPECT_EQ(result.exitStatus, 3) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
     EXPECT_TRUE(contains(err, "yoriyori-page: フォルダーを読むことができませんでした。 " + tree.path("site/locked/") +
-                                  " (" + std::strerror(EACCES) + ")\n"))
+                                  " (" + test::reasonUnderJapaneseMessages(EACCES) + ")\n"))
         << err;
     EXPECT_TRUE(contains(err, "yoriyori-page: パスが長すぎるため、フォルダーに入れませんでした。 " +
                                   test::folderInChain(tree.path("site/deep/"), firstRefused) + " (" +
-                                  std::strerror(ENAMETOOLONG) + ")\n"))
+                                  test::reasonUnderJapaneseMessages(ENAMETOOLONG) + ")\n"))
         << err.substr(0, 200);
     // The page holds what could be read.
     const std::string saved = tree.read("list.html");
@@ -415,7 +418,7 @@ TEST(YoriyoriPage, ASignalDuringTheSaveLeavesTheOldPageOrTheNewOneAndNothingElse
         if (!c.unnamedFiles) run.args.push_back(WITHOUT_UNNAMED_FILES_PROGRAM);
         run.args.insert(run.args.end(), {YORIYORI_PAGE_PROGRAM, "site"});
         run.workingFolder = tree.root();
-        run.environment = {"LC_ALL=C.UTF-8"};
+        run.environment = test::kUtf8JapaneseMessages;
         const test::ProgramResult result = runProgram(run);
 
         EXPECT_EQ(result.exitStatus, -1) << what << ": the signal did not end the run. " << result.err;
@@ -572,7 +575,8 @@ TEST(YoriyoriPage, WhatTheSystemWasTooShortOfOpenFilesToReadOnceIsReadAgainAndWh
             continue;
         }
         EXPECT_TRUE(contains(result.err, "yoriyori-page: " + c.told + " (")) << what << ": " << result.err;
-        EXPECT_TRUE(contains(result.err, std::string(std::strerror(EMFILE)) + ")\n")) << what << ": " << result.err;
+        EXPECT_TRUE(contains(result.err, test::reasonUnderJapaneseMessages(EMFILE) + ")\n"))
+            << what << ": " << result.err;
         EXPECT_TRUE(contains(
             result.err, "yoriyori-page: 開けるファイルの数かメモリーが足りないため、読めなかったフォルダーかファイル"
                         "があります。ページは不完全です。\n"))

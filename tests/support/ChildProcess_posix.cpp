@@ -1,6 +1,8 @@
 #include "ChildProcess_posix.h"
 
 #include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -12,6 +14,15 @@
 extern char** environ;
 
 namespace yoriyori::test {
+
+std::string reasonUnderJapaneseMessages(int error)
+{
+    locale_t locale = ::newlocale(LC_ALL_MASK, "ja_JP.UTF-8", nullptr);
+    if (!locale) locale = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    std::string reason = ::strerror_l(error, locale);
+    ::freelocale(locale);
+    return reason;
+}
 
 namespace {
 

@@ -37,4 +37,11 @@ struct ProgramRun {
 
 ProgramResult runProgram(const ProgramRun& run);
 
+// A UTF-8 locale whose messages are Japanese: what ProgramRun::environment gives a child
+// whose Japanese texts a test reads.
+inline const std::vector<std::string> kUtf8JapaneseMessages {"LC_ALL=", "LANG=C.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"};
+// The system's reason for an error number as such a child gives it: in Japanese where the
+// C library has the Japanese locale, else as the C locale says it.
+std::string reasonUnderJapaneseMessages(int error);
+
 } // namespace yoriyori::test
