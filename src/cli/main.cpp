@@ -11,9 +11,9 @@
 #include "PageMessages.h"
 #include "Terminal.h"
 #include "UnicodeText.h"
+#include "UserLocale.h"
 
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -103,7 +103,7 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
 
 int main(int argc, char** argv)
 {
-    std::setlocale(LC_ALL, "");
+    adoptUserLocale();
     raiseOpenFileLimit();
     // What becomes of the messages never decides whether the page is saved.
     guardStandardStreams();
