@@ -10,7 +10,8 @@ using namespace yoriyori;
 namespace {
 
 // What a host with a progress line wrote to its error stream after act.
-template <typename Act> std::string progressWritten(Act act)
+template <typename Act>
+std::string progressWritten(Act act)
 {
     const PageArguments arguments;
     std::FILE* errors = std::tmpfile();
@@ -45,7 +46,9 @@ TEST(PageMessages, NumbersTakeTheirPlacesInEachLanguage)
 
 TEST(PageMessages, TheProgressLineCountsTheFoldersAndFilesThenTheFilesListed)
 {
-    EXPECT_EQ(progressWritten([](CommandLineHost& host) { host.folderWalked({3, 2, 7}); }),
+    EXPECT_EQ(progressWritten([](CommandLineHost& host) {
+                  host.folderWalked({3, 2, 7});
+              }),
               "\rフォルダー 3、ファイル 7");
     EXPECT_EQ(progressWritten([](CommandLineHost& host) {
                   host.pageWritingBegins();
@@ -62,9 +65,9 @@ TEST(PageMessages, EachEnglishTextIsPlainAscii)
           message::kCurrentFolderUnknown, message::kStandardOutputNotWritten, message::kFolderPathTooLong,
           message::kFolderNotRead, message::kWalkProgress, message::kPageProgress}) {
         const std::string english = m.english;
-        EXPECT_TRUE(std::all_of(english.begin(), english.end(),
-                                [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); }))
-            << english;
+        EXPECT_TRUE(std::all_of(english.begin(), english.end(), [](char c) {
+            return c == '\n' || (c >= ' ' && c <= '~');
+        })) << english;
         EXPECT_NE(english, m.japanese);
     }
 }

@@ -700,16 +700,17 @@ TEST(YoriyoriPage, EachMessageOfARunInEachLanguage)
     for (const Language& language : kLanguages) {
         const test::ProgramResult read = pageAsUnprivilegedUser({"--titles", "site"}, tree, language.environment);
         EXPECT_EQ(read.exitStatus, 3) << language.name;
-        const std::string notRead = language.english ? "The folder could not be read. "
-                                                     : "フォルダーを読むことができませんでした。 ";
-        const std::string notOpened = language.english ? "The file could not be opened. "
-                                                       : "ファイルを開くことができませんでした。 ";
+        const std::string notRead =
+            language.english ? "The folder could not be read. " : "フォルダーを読むことができませんでした。 ";
+        const std::string notOpened =
+            language.english ? "The file could not be opened. " : "ファイルを開くことができませんでした。 ";
         EXPECT_EQ(read.err, "yoriyori-page: " + notRead + folder + " (" + reasonIn(language, EACCES) + ")\n" +
                                 "yoriyori-page: " + notOpened + file + " (is a folder: " + file + ": " +
                                 reasonIn(language, EISDIR) + ")\n")
             << language.name;
 
-        const test::ProgramResult notSaved = runProgram(pageRun({"-o", page, "site"}, tree.root(), language.environment));
+        const test::ProgramResult notSaved =
+            runProgram(pageRun({"-o", page, "site"}, tree.root(), language.environment));
         EXPECT_EQ(notSaved.exitStatus, 1) << language.name;
         const std::string sentence =
             language.english ? "The page could not be saved. " : "ファイルのセーブができませんでした。 ";
@@ -744,12 +745,14 @@ TEST(YoriyoriPage, HelpAndVersionInEachLanguage)
     for (const Language& language : kLanguages) {
         const test::ProgramResult help = runProgram(pageRun({"--help"}, tree.root(), language.environment));
         EXPECT_EQ(help.exitStatus, 0) << language.name;
-        EXPECT_EQ(help.out.rfind(language.english ? "Usage: yoriyori-page [--html]" : "使い方: yoriyori-page [--html]", 0),
-                  0u)
+        EXPECT_EQ(
+            help.out.rfind(language.english ? "Usage: yoriyori-page [--html]" : "使い方: yoriyori-page [--html]", 0),
+            0u)
             << language.name << ": " << help.out;
         const test::ProgramResult version = runProgram(pageRun({"-V"}, tree.root(), language.environment));
-        EXPECT_EQ(version.out, std::string(language.english ? "yoriyori-page (yoriyori) " : "yoriyori-page (ヨリヨリヨーリー) ") +
-                                   YORIYORI_VERSION "\n")
+        EXPECT_EQ(version.out,
+                  std::string(language.english ? "yoriyori-page (yoriyori) " : "yoriyori-page (ヨリヨリヨーリー) ") +
+                      YORIYORI_VERSION "\n")
             << language.name;
         if (language.english) EXPECT_TRUE(isAscii(help.out + version.out)) << language.name;
     }
@@ -829,6 +832,7 @@ TEST(YoriyoriPage, TheSystemsReasonIsInTheUsersLanguageAlsoWhereAnotherCategorys
     const test::ProgramResult result = runProgram(
         pageRun({"missing"}, tree.root(), {"LC_ALL=", "LC_MESSAGES=", "LANG=ja_JP.UTF-8", "LC_TIME=xx_XX.UTF-8"}));
     EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_TRUE(contains(result.err, "フォルダーを開けません: missing (" + test::reasonUnderJapaneseMessages(ENOENT) + ")\n"))
+    EXPECT_TRUE(
+        contains(result.err, "フォルダーを開けません: missing (" + test::reasonUnderJapaneseMessages(ENOENT) + ")\n"))
         << result.err;
 }
