@@ -1,8 +1,8 @@
 #include "CommandLineHost.h"
 
 #include "MessageText.h"
+#include "PageMessages.h"
 #include "Terminal.h"
-#include "ToolMessages.h"
 #include "UnicodeText.h"
 
 #include <string>
@@ -33,16 +33,16 @@ void CommandLineHost::folderWalked(const WalkCounts& soFar)
 {
     filesFound_ = soFar.files;
     if (progress_)
-        progress_->update(encodeText(cp_, "フォルダー " + std::to_string(soFar.folders) + "、ファイル " +
-                                              std::to_string(soFar.files)));
+        progress_->update(encodeText(
+            cp_, message::withNumbers(message::inUserLanguage(message::kWalkProgress), soFar.folders, soFar.files)));
 }
 
 void CommandLineHost::folderUnlisted(const std::string& path, const ListingFailure& failure)
 {
-    report(failure.pathTooLong          ? "パスが長すぎるため、フォルダーに入れませんでした。"
-           : failure.resourcesExhausted ? message::inUserLanguage(message::kFolderShortOfResources)
-                                        : "フォルダーを読むことができませんでした。",
-           path, failure.reason);
+    const message::ToolMessage& told = failure.pathTooLong          ? message::kFolderPathTooLong
+                                       : failure.resourcesExhausted ? message::kFolderShortOfResources
+                                                                    : message::kFolderNotRead;
+    report(message::inUserLanguage(told), path, failure.reason);
 }
 
 void CommandLineHost::pageWritingBegins() { filesListed_ = 0; }
@@ -51,8 +51,8 @@ void CommandLineHost::fileListed(std::string_view)
 {
     ++filesListed_;
     if (progress_)
-        progress_->update(
-            encodeText(cp_, "ページ ファイル " + std::to_string(filesListed_) + " / " + std::to_string(filesFound_)));
+        progress_->update(encodeText(
+            cp_, message::withNumbers(message::inUserLanguage(message::kPageProgress), filesListed_, filesFound_)));
 }
 
 void CommandLineHost::titleUnreadable(const std::string& path, const std::string& reason)

@@ -1,6 +1,6 @@
 #include "PageArguments.h"
 
-#include "ToolMessages.h"
+#include "PageMessages.h"
 
 #include <array>
 #include <optional>
@@ -50,7 +50,7 @@ PageArguments parsePageArguments(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || !isOption(arg)) {
-            if (parsed.folder) return fail("フォルダーは一つだけ指定できます", arg);
+            if (parsed.folder) return fail(message::inUserLanguage(message::kOneFolderOnly), arg);
             parsed.folder = arg;
             continue;
         }
@@ -65,7 +65,7 @@ PageArguments parsePageArguments(const std::vector<std::string>& args)
         } else if (arg == "--titles") {
             parsed.titles = true;
         } else if (arg == "-o" || arg == "--output") {
-            if (i + 1 == args.size()) return fail("出力ファイルの名前がありません", arg);
+            if (i + 1 == args.size()) return fail(message::inUserLanguage(message::kOutputNameMissing), arg);
             parsed.outputName = args[++i];
         } else if (std::optional<std::string> attached = attachedOutputName(arg)) {
             parsed.outputName = std::move(*attached);
@@ -76,7 +76,7 @@ PageArguments parsePageArguments(const std::vector<std::string>& args)
                 parsed.kinds.*kind.box = true;
                 anyKind = known = true;
             }
-            if (!known) return fail("知らないオプションです", arg);
+            if (!known) return fail(message::inUserLanguage(message::kUnknownOption), arg);
         }
         // The window refuses an empty name with this message before a run starts.
         if (parsed.outputName.empty()) return fail(message::inUserLanguage(message::kNoOutputName), "");
@@ -85,30 +85,6 @@ PageArguments parsePageArguments(const std::vector<std::string>& args)
     return parsed;
 }
 
-std::string pageUsageText()
-{
-    return "使い方: yoriyori-page [--html] [--jpg] [--gif] [--mid] [--txt] [--titles] [-o 名前] [--] [フォルダー]\n"
-           "\n"
-           "フォルダー（省略すると今のフォルダー）の中をたどり、選んだ種類のファイルへのリンクを\n"
-           "フォルダーごとに並べたページを、今のフォルダーに保存します。ページはウィンドウの\n"
-           "「実行」が同じ選び方で書くものと同じです。\n"
-           "\n"
-           "  --html          HTML,HTM,CGI（種類を一つも選ばないときは、これだけ）\n"
-           "  --jpg           JPG\n"
-           "  --gif           GIF\n"
-           "  --mid           MID\n"
-           "  --txt           TXT\n"
-           "  --titles        タイトルも表示\n"
-           "  -o 名前         出力ファイルの名前（はじめは list.html。絶対パスならその場所）。\n"
-           "                  -o名前、--output 名前、--output=名前 とも書けます\n"
-           "  -h, --help      この説明を表示します\n"
-           "  -V, --version   版を表示します\n"
-           "  --              これより後はフォルダーの名前です（「-」で始まる名前のとき。\n"
-           "                  「-」だけの名前はそのままで、その名前のフォルダーです）\n"
-           "\n"
-           "終了コード: 0 ページを保存した、1 保存できなかった（メモリー不足を含む）、2 引数の誤りか、\n"
-           "            フォルダーを開けない、3 保存したが、読めなかったフォルダーか、開けるファイルの\n"
-           "            数かメモリーが足りず読めなかったファイルがある\n";
-}
+std::string pageUsageText() { return message::inUserLanguage(message::kPageUsage); }
 
 } // namespace yoriyori

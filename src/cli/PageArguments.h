@@ -34,7 +34,7 @@ struct PageArguments {
 // "-" alone is a folder's name.
 PageArguments parsePageArguments(const std::vector<std::string>& args);
 
-// The text of --help (UTF-8).
+// The text of --help (UTF-8), in the user's language.
 std::string pageUsageText();
 
 } // namespace yoriyori

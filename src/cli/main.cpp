@@ -8,12 +8,12 @@
 #include "OpenFileLimit.h"
 #include "PageArguments.h"
 #include "PageFolder.h"
+#include "PageMessages.h"
 #include "Terminal.h"
-#include "ToolMessages.h"
 #include "UnicodeText.h"
+#include "UserLocale.h"
 
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -31,13 +31,19 @@ constexpr int kNotSaved = 1;
 constexpr int kUsageError = 2;
 constexpr int kSavedIncomplete = 3;
 
+// "yoriyori-page: " and the message in the user's language, in cp's bytes.
+std::string toldLine(const CodePage& cp, const message::ToolMessage& message)
+{
+    return encodeText(cp, std::string("yoriyori-page: ") + message::inUserLanguage(message));
+}
+
 // The message, the argument and, when there is one, why it cannot be used (cp's bytes).
 int usageError(const CodePage& cp, const UsageError& error, const std::string& reason = {})
 {
     std::string line = encodeText(cp, "yoriyori-page: " + error.message);
     if (!error.argument.empty()) line += ": " + messageText(cp, error.argument);
     if (!reason.empty()) line += " (" + reason + ")";
-    writeBytes(stderr, line + "\n" + encodeText(cp, "詳しくは yoriyori-page --help を見てください。\n"));
+    writeBytes(stderr, line + "\n" + encodeText(cp, message::inUserLanguage(message::kSeeHelp)));
     return kUsageError;
 }
 
@@ -49,7 +55,7 @@ std::string openedFolder(const std::string& folder, const std::string& startFold
     enterFolder(folder);
     std::string opened = currentFolder();
     moveCurrentFolder(startFolder);
-    if (opened.empty()) throw FolderError("パスが分かりません");
+    if (opened.empty()) throw FolderError(message::inUserLanguage(message::kFolderPathUnknown));
     return opened;
 }
 
@@ -59,7 +65,7 @@ int showText(const CodePage& cp, const std::string& text)
 {
     if (writeBytes(stdout, encodeText(cp, text))) return kSaved;
     const std::string reason = std::strerror(errno);
-    writeBytes(stderr, encodeText(cp, "yoriyori-page: 標準出力に書けません") + " (" + reason + ")\n");
+    writeBytes(stderr, toldLine(cp, message::kStandardOutputNotWritten) + " (" + reason + ")\n");
     return kNotSaved;
 }
 
@@ -69,7 +75,7 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
     // The page goes where the tool was started, as the window saves it.
     const std::string startFolder = currentFolder();
     if (startFolder.empty()) {
-        writeBytes(stderr, encodeText(cp, "yoriyori-page: 今のフォルダーが分かりません\n"));
+        writeBytes(stderr, toldLine(cp, message::kCurrentFolderUnknown) + "\n");
         return kNotSaved;
     }
     const std::string asked = arguments.folder.value_or(startFolder);
@@ -77,7 +83,7 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
     try {
         folder = openedFolder(asked, startFolder);
     } catch (const FolderError& e) {
-        return usageError(cp, {"フォルダーを開けません", asked}, encodeText(cp, e.what()));
+        return usageError(cp, {message::inUserLanguage(message::kFolderNotOpened), asked}, encodeText(cp, e.what()));
     }
 
     CommandLineHost host(arguments, cp, stderr, isTerminal(stderr));
@@ -85,8 +91,7 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
                                          pageFolderFor(cp, environment.pathStyle, arguments.outputName, startFolder));
     if (!report.saved()) return kNotSaved;
     if (!report.complete()) {
-        writeBytes(stderr, encodeText(cp, std::string("yoriyori-page: ") +
-                                              message::inUserLanguage(message::kPageIncomplete) + "\n"));
+        writeBytes(stderr, toldLine(cp, message::kPageIncomplete) + "\n");
         return kSavedIncomplete;
     }
     // A folder unreadable for its own sake (access denied, gone): the page holds all there
@@ -98,7 +103,7 @@ int makePage(const PageArguments& arguments, EngineEnvironment environment)
 
 int main(int argc, char** argv)
 {
-    std::setlocale(LC_ALL, "");
+    adoptUserLocale();
     raiseOpenFileLimit();
     // What becomes of the messages never decides whether the page is saved.
     guardStandardStreams();
@@ -109,13 +114,12 @@ int main(int argc, char** argv)
         switch (arguments.action) {
         case PageArguments::Action::ShowHelp: return showText(cp, pageUsageText());
         case PageArguments::Action::ShowVersion:
-            return showText(cp, "yoriyori-page (ヨリヨリヨーリー) " YORIYORI_VERSION "\n");
+            return showText(cp, std::string(message::inUserLanguage(message::kPageVersion)) + YORIYORI_VERSION "\n");
         case PageArguments::Action::MakePage: return makePage(arguments, EngineEnvironment::native());
         }
     } catch (const std::bad_alloc&) {
         // What unwinding freed is enough to say so.
-        writeBytes(stderr, encodeText(cp, std::string("yoriyori-page: ") +
-                                              message::inUserLanguage(message::kOutOfMemory) + "\n"));
+        writeBytes(stderr, toldLine(cp, message::kOutOfMemory) + "\n");
     } catch (const std::exception& e) {
         // Only a failing system gets here; no page was saved.
         writeBytes(stderr, "yoriyori-page: " + messageText(cp, e.what()) + "\n");

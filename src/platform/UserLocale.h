@@ -15,6 +15,11 @@ std::string userLocaleName(LocaleCategory category);
 // category; on Windows the user's default locale.
 std::string userLocaleId(LocaleCategory category);
 
+// Makes the C library follow the user's locale, as setlocale(LC_ALL, "") does. Where the
+// system lacks the locale named for one category, the others still follow the user, so
+// that the system's own messages (strerror) stay in the user's language.
+void adoptUserLocale();
+
 // ICU id of a POSIX locale name such as "ja_JP.UTF-8" or "de_DE@euro".
 std::string icuLocaleIdOf(const std::string& posixName);
 

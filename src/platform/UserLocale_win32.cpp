@@ -1,5 +1,6 @@
 #include "UserLocale.h"
 
+#include <clocale>
 #include <windows.h>
 
 namespace yoriyori {
@@ -16,5 +17,7 @@ std::string userLocaleId(LocaleCategory /*category*/)
         if (c == '-') c = '_';
     return id;
 }
+
+void adoptUserLocale() { std::setlocale(LC_ALL, ""); }
 
 } // namespace yoriyori

@@ -32,6 +32,8 @@ typed=(
   'yoriyori-page -o my\\ n\t'
   'yoriyori-page --output=my\\ n\t'
   'yoriyori-page --output=\e*'
+  'yoriyori-page -omy\\ n\t'
+  'yoriyori-page -- -omy\e*'
 )
 expected=(
   'my site|my*star'
@@ -45,6 +47,8 @@ expected=(
   '-o|my notes.txt'
   '--output=my notes.txt'
   $'--output=-dash|it\'s $HOME|my notes.txt|my site|my*star|mypage.html|odd\xff'
+  '-omy notes.txt'
+  '--|-omy'
 )
 status=0
 for mode in with without; do

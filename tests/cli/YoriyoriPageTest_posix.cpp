@@ -22,14 +22,15 @@ using namespace yoriyori;
 
 namespace {
 
-// yoriyori-page run in folder, in a UTF-8 locale.
-test::ProgramRun pageRun(const std::vector<std::string>& args, const std::string& folder)
+// yoriyori-page run in folder, in a UTF-8 locale with Japanese messages unless told.
+test::ProgramRun pageRun(const std::vector<std::string>& args, const std::string& folder,
+                         const std::vector<std::string>& environment = test::kUtf8JapaneseMessages)
 {
     test::ProgramRun run;
     run.args = {YORIYORI_PAGE_PROGRAM};
     run.args.insert(run.args.end(), args.begin(), args.end());
     run.workingFolder = folder;
-    run.environment = test::kUtf8JapaneseMessages;
+    run.environment = environment;
     return run;
 }
 
@@ -58,13 +59,14 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 
 // yoriyori-page run in the tree by someone the permissions bind, also when the tests
 // run as root; what it wrote to standard error comes back through a file.
-test::ProgramResult pageAsUnprivilegedUser(const std::vector<std::string>& args, test::TempTree& tree)
+test::ProgramResult pageAsUnprivilegedUser(const std::vector<std::string>& args, test::TempTree& tree,
+                                           const std::vector<std::string>& environment = test::kUtf8JapaneseMessages)
 {
     ::chmod(tree.root().c_str(), 0777);
     const std::string errFile = tree.path("err.txt");
     test::ProgramResult result;
     result.exitStatus = test::asUnprivilegedUser([&] {
-        const test::ProgramResult run = page(args, tree.root());
+        const test::ProgramResult run = runProgram(pageRun(args, tree.root(), environment));
         std::FILE* err = std::fopen(errFile.c_str(), "wb");
         if (!err) return 99;
         std::fwrite(run.err.data(), 1, run.err.size(), err);
@@ -603,4 +605,234 @@ TEST(YoriyoriPage, UnderALowLimitOfOpenFilesThePageIsStillComplete)
     EXPECT_EQ(limited.exitStatus, 0) << limited.err.substr(0, 500);
     EXPECT_TRUE(limited.err.empty()) << limited.err.substr(0, 500);
     EXPECT_EQ(withoutDate(tree.read("list.html")), withoutDate(tree.read("plain.html")));
+}
+
+namespace {
+
+// A locale a child runs in, and whether its messages are English.
+struct Language {
+    const char* name;
+    std::vector<std::string> environment;
+    bool english;
+};
+
+const std::vector<Language> kLanguages {
+    {"Japanese messages", test::kUtf8JapaneseMessages, false},
+    {"English messages", {"LC_ALL=", "LANG=C.UTF-8", "LC_MESSAGES=en_US.UTF-8"}, true},
+    {"LANG=en_US.UTF-8", {"LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"}, true},
+    {"LANG=C", {"LC_ALL=", "LC_MESSAGES=", "LANG=C"}, true},
+    {"LC_ALL=C", {"LC_ALL=C"}, true},
+};
+
+std::string reasonIn(const Language& language, int error)
+{
+    return language.english ? test::reasonInEnglish(error) : test::reasonUnderJapaneseMessages(error);
+}
+
+bool isAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The exit codes that a --help text names, in its order: each number that stands alone
+// before a blank after the heading of the exit codes.
+std::vector<int> exitCodesNamedIn(const std::string& help, const std::string& heading)
+{
+    std::vector<int> codes;
+    const std::size_t start = help.find(heading);
+    if (start == std::string::npos) return codes;
+    const std::string section = help.substr(start + heading.size());
+    for (std::size_t i = 0; i + 1 < section.size(); ++i) {
+        const bool alone = i == 0 || !std::isalnum(static_cast<unsigned char>(section[i - 1]));
+        if (alone && std::isdigit(static_cast<unsigned char>(section[i])) && section[i + 1] == ' ')
+            codes.push_back(section[i] - '0');
+    }
+    return codes;
+}
+
+} // namespace
+
+TEST(YoriyoriPage, EachUsageErrorInEachLanguage)
+{
+    test::TempTree tree;
+    tree.file("page.htm");
+    tree.folder("locked");
+    ::chmod(tree.path("locked").c_str(), 0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string japanese;
+        std::string english;
+        int error; // whose reason follows, or 0
+    };
+    const std::vector<Case> cases {
+        {{"--bogus"}, "知らないオプションです: --bogus", "unknown option: --bogus", 0},
+        {{"-o"}, "出力ファイルの名前がありません: -o", "option requires a file name: -o", 0},
+        {{"--output="}, "「出力ファイルの名前」が記入されていません。", "\"Output file name\" is empty.", 0},
+        {{"a", "b"}, "フォルダーは一つだけ指定できます: b", "only one folder may be given: b", 0},
+        {{"missing"}, "フォルダーを開けません: missing", "cannot open folder: missing", ENOENT},
+        {{"page.htm"}, "フォルダーを開けません: page.htm", "cannot open folder: page.htm", ENOTDIR},
+        {{"--", "locked"}, "フォルダーを開けません: locked", "cannot open folder: locked", EACCES},
+    };
+    for (const Language& language : kLanguages) {
+        for (const Case& c : cases) {
+            const test::ProgramResult result = pageAsUnprivilegedUser(c.args, tree, language.environment);
+            std::string expected = "yoriyori-page: " + (language.english ? c.english : c.japanese);
+            if (c.error) expected += " (" + reasonIn(language, c.error) + ")";
+            expected += language.english ? "\nTry 'yoriyori-page --help' for more information.\n"
+                                         : "\n詳しくは yoriyori-page --help を見てください。\n";
+            EXPECT_EQ(result.exitStatus, 2) << language.name << ": " << c.english;
+            EXPECT_EQ(result.err, expected) << language.name;
+        }
+    }
+    EXPECT_EQ(test::namesIn(tree.root()), (std::vector<std::string> {"locked", "page.htm"}));
+}
+
+TEST(YoriyoriPage, EachMessageOfARunInEachLanguage)
+{
+    test::TempTree tree;
+    tree.file("site/a.htm", "<title>A</title>");
+    tree.folder("site/b.htm");
+    tree.file("site/locked/c.htm");
+    ::chmod(tree.path("site/locked").c_str(), 0);
+    const std::string folder = tree.path("site/locked/");
+    const std::string file = tree.path("site/b.htm");
+    const std::string page = tree.path("missing/list.html");
+    for (const Language& language : kLanguages) {
+        const test::ProgramResult read = pageAsUnprivilegedUser({"--titles", "site"}, tree, language.environment);
+        EXPECT_EQ(read.exitStatus, 3) << language.name;
+        const std::string notRead =
+            language.english ? "The folder could not be read. " : "フォルダーを読むことができませんでした。 ";
+        const std::string notOpened =
+            language.english ? "The file could not be opened. " : "ファイルを開くことができませんでした。 ";
+        EXPECT_EQ(read.err, "yoriyori-page: " + notRead + folder + " (" + reasonIn(language, EACCES) + ")\n" +
+                                "yoriyori-page: " + notOpened + file + " (is a folder: " + file + ": " +
+                                reasonIn(language, EISDIR) + ")\n")
+            << language.name;
+
+        const test::ProgramResult notSaved =
+            runProgram(pageRun({"-o", page, "site"}, tree.root(), language.environment));
+        EXPECT_EQ(notSaved.exitStatus, 1) << language.name;
+        const std::string sentence =
+            language.english ? "The page could not be saved. " : "ファイルのセーブができませんでした。 ";
+        EXPECT_EQ(notSaved.err.rfind("yoriyori-page: " + sentence + page + " (", 0), 0u) << notSaved.err;
+        EXPECT_TRUE(contains(notSaved.err, ": " + reasonIn(language, ENOENT) + ")\n")) << notSaved.err;
+
+        test::ProgramRun shown = pageRun({"--version"}, tree.root(), language.environment);
+        shown.outputFault = test::StreamFault::Full;
+        const test::ProgramResult unwritten = runProgram(shown);
+        EXPECT_EQ(unwritten.exitStatus, 1) << language.name;
+        EXPECT_EQ(unwritten.err, std::string("yoriyori-page: ") +
+                                     (language.english ? "cannot write to standard output" : "標準出力に書けません") +
+                                     " (" + reasonIn(language, ENOSPC) + ")\n")
+            << language.name;
+
+        test::ProgramRun onTerminal = pageRun({"-o", "progress.html", "site"}, tree.root(), language.environment);
+        onTerminal.errorsOnTerminal = true;
+        const test::ProgramResult progress = runProgram(onTerminal);
+        // The first line is drawn at once: the top folder and its two pages.
+        EXPECT_TRUE(contains(progress.err, language.english ? "\rFolders: 1, files: 2" : "\rフォルダー 1、ファイル 2"))
+            << language.name << ": " << progress.err;
+
+        if (language.english)
+            for (const std::string& err : {read.err, notSaved.err, unwritten.err, progress.err})
+                EXPECT_TRUE(isAscii(err)) << language.name << ": " << err;
+    }
+}
+
+TEST(YoriyoriPage, HelpAndVersionInEachLanguage)
+{
+    test::TempTree tree;
+    for (const Language& language : kLanguages) {
+        const test::ProgramResult help = runProgram(pageRun({"--help"}, tree.root(), language.environment));
+        EXPECT_EQ(help.exitStatus, 0) << language.name;
+        EXPECT_EQ(
+            help.out.rfind(language.english ? "Usage: yoriyori-page [--html]" : "使い方: yoriyori-page [--html]", 0),
+            0u)
+            << language.name << ": " << help.out;
+        const test::ProgramResult version = runProgram(pageRun({"-V"}, tree.root(), language.environment));
+        EXPECT_EQ(version.out,
+                  std::string(language.english ? "yoriyori-page (yoriyori) " : "yoriyori-page (ヨリヨリヨーリー) ") +
+                      YORIYORI_VERSION "\n")
+            << language.name;
+        if (language.english) EXPECT_TRUE(isAscii(help.out + version.out)) << language.name;
+    }
+}
+
+TEST(YoriyoriPage, TheExitCodesThatTheHelpNamesAreTheOnesItGives)
+{
+    test::TempTree tree;
+    tree.file("open/a.htm");
+    tree.file("site/a.htm");
+    tree.file("site/locked/b.htm");
+    ::chmod(tree.path("site/locked").c_str(), 0);
+    struct Case {
+        std::vector<std::string> args;
+        const char* what;
+    };
+    // A run for each outcome, in the order of their codes.
+    std::vector<int> given;
+    for (const Case& c : std::vector<Case> {
+             {{"-o", "saved.html", "open"}, "a page saved"},
+             {{"-o", "missing/list.html", "open"}, "a page not saved"},
+             {{"--bogus"}, "a wrong argument"},
+             {{"-o", "incomplete.html", "site"}, "a page saved without a folder that could not be read"},
+         }) {
+        given.push_back(pageAsUnprivilegedUser(c.args, tree).exitStatus);
+        EXPECT_EQ(given.back(), static_cast<int>(given.size()) - 1) << c.what;
+    }
+    for (const auto& [language, heading] :
+         {std::pair {kLanguages[0], "終了コード:"}, std::pair {kLanguages[1], "Exit status:"}}) {
+        const std::string help = runProgram(pageRun({"--help"}, tree.root(), language.environment)).out;
+        EXPECT_EQ(exitCodesNamedIn(help, heading), given) << language.name << ": " << help;
+    }
+}
+
+TEST(YoriyoriPage, EachFormOfTheOutputNameSavesThePageUnderIt)
+{
+    test::TempTree tree;
+    tree.file("-/a.htm");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>> {
+             {"-o", "separate.html", "-"},
+             {"-oattached.html", "-"},
+             {"--output", "long.html", "-"},
+             {"--output=equals.html", "--", "-"},
+         }) {
+        const test::ProgramResult result = page(args, tree.root());
+        EXPECT_EQ(result.exitStatus, 0) << args[0] << ": " << result.err;
+    }
+    EXPECT_EQ(test::namesIn(tree.root()),
+              (std::vector<std::string> {"-", "attached.html", "equals.html", "long.html", "separate.html"}));
+    EXPECT_TRUE(contains(tree.read("equals.html"), ">a.htm</a>"));
+}
+
+TEST(YoriyoriPage, ThePageIsTheSameInEachLanguageButForItsDate)
+{
+    test::TempTree tree;
+    tree.file("site/ｱ.htm", "<title>日本語のタイトル</title>");
+    tree.file("site/b.htm", "<title>B</title>");
+    tree.file("site/写真.jpg");
+    tree.folder("site/フォルダー.htm");
+    tree.file("site/下/c.html");
+    std::vector<std::string> pages;
+    for (const Language& language : {kLanguages[0], kLanguages[1]}) {
+        const std::string name = std::string(language.english ? "en" : "ja") + ".html";
+        const test::ProgramResult result =
+            runProgram(pageRun({"--titles", "--html", "--jpg", "-o", name, "site"}, tree.root(), language.environment));
+        EXPECT_EQ(result.exitStatus, 0) << language.name;
+        pages.push_back(tree.read(name));
+    }
+    EXPECT_TRUE(contains(pages[0], ">日本語のタイトル / ｱ.htm</a>")) << pages[0];
+    EXPECT_TRUE(contains(pages[0], ">なし / フォルダー.htm</a>")) << pages[0];
+    EXPECT_EQ(withoutDate(pages[1]), withoutDate(pages[0]));
+}
+
+TEST(YoriyoriPage, TheSystemsReasonIsInTheUsersLanguageAlsoWhereAnotherCategorysLocaleIsMissing)
+{
+    test::TempTree tree;
+    const test::ProgramResult result = runProgram(
+        pageRun({"missing"}, tree.root(), {"LC_ALL=", "LC_MESSAGES=", "LANG=ja_JP.UTF-8", "LC_TIME=xx_XX.UTF-8"}));
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_TRUE(
+        contains(result.err, "フォルダーを開けません: missing (" + test::reasonUnderJapaneseMessages(ENOENT) + ")\n"))
+        << result.err;
 }

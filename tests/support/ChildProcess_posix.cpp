@@ -15,14 +15,23 @@ extern char** environ;
 
 namespace yoriyori::test {
 
-std::string reasonUnderJapaneseMessages(int error)
+namespace {
+
+// error's text in the locale, or in the C locale where the C library lacks it.
+std::string reasonIn(const char* localeName, int error)
 {
-    locale_t locale = ::newlocale(LC_ALL_MASK, "ja_JP.UTF-8", nullptr);
+    locale_t locale = ::newlocale(LC_ALL_MASK, localeName, nullptr);
     if (!locale) locale = ::newlocale(LC_ALL_MASK, "C", nullptr);
     std::string reason = ::strerror_l(error, locale);
     ::freelocale(locale);
     return reason;
 }
+
+} // namespace
+
+std::string reasonUnderJapaneseMessages(int error) { return reasonIn("ja_JP.UTF-8", error); }
+
+std::string reasonInEnglish(int error) { return reasonIn("C", error); }
 
 namespace {
 

@@ -43,5 +43,7 @@ inline const std::vector<std::string> kUtf8JapaneseMessages {"LC_ALL=", "LANG=C.
 // The system's reason for an error number as such a child gives it: in Japanese where the
 // C library has the Japanese locale, else as the C locale says it.
 std::string reasonUnderJapaneseMessages(int error);
+// The same for a child whose messages are English: the C library's own text.
+std::string reasonInEnglish(int error);
 
 } // namespace yoriyori::test
