@@ -13,8 +13,8 @@ QString installedHelpFileName(UserLanguage language)
 
 QString installedHelpFile(const QString& programFolder, UserLanguage language)
 {
-    return QDir::toNativeSeparators(QDir::cleanPath(programFolder + QStringLiteral("/" YORIYORI_HELP_FOLDER_FROM_PROGRAM "/") +
-                                                    installedHelpFileName(language)));
+    return QDir::toNativeSeparators(QDir::cleanPath(
+        programFolder + QStringLiteral("/" YORIYORI_HELP_FOLDER_FROM_PROGRAM "/") + installedHelpFileName(language)));
 }
 
 std::string helpFileToShow(const std::string& installedHelpFile, UserLanguage language)
