@@ -122,13 +122,10 @@ void compareTexts(UserLanguage language)
     }
 }
 
-// A page without its date line, which starts at dateLine, and with its tree's folder as "ROOT".
-std::string comparablePage(const std::string& page, std::size_t dateLine, const std::string& root)
+// A page without its date line, which starts at dateLine.
+std::string withoutDateLine(const std::string& page, std::size_t dateLine)
 {
-    std::string comparable = page.substr(0, dateLine) + page.substr(page.find('\n', dateLine));
-    for (std::size_t at = comparable.find(root); at != std::string::npos; at = comparable.find(root, at))
-        comparable.replace(at, root.size(), "ROOT");
-    return comparable;
+    return page.substr(0, dateLine) + page.substr(page.find('\n', dateLine));
 }
 
 } // namespace
@@ -198,26 +195,27 @@ void WindowLanguageTest::theHelpFileIsTheLanguagesOwn()
 
 void WindowLanguageTest::thePageIsTheSameInEitherLanguage()
 {
-    std::map<UserLanguage, std::string> pages;
+    // One tree, one window: a run in the user's language, then one in the other.
+    Started s([](test::TempTree& tree) {
+        tree.file("site/a.htm", "<title>A</title>");
+        tree.file("site/b.htm");
+        tree.file("site/sub/c.txt");
+    });
+    s.open(s.tree.path("site"));
+    s.box("cbTitle")->setChecked(true);
+    s.box("cbTXT")->setChecked(true);
+    std::vector<std::string> pages;
     for (UserLanguage language : {UserLanguage::Japanese, UserLanguage::English}) {
         std::optional<WindowTranslation> translation;
         if (language != userLanguage()) translation.emplace(language);
-        Started s([](test::TempTree& tree) {
-            tree.file("site/a.htm", "<title>A</title>");
-            tree.file("site/b.htm");
-            tree.file("site/sub/c.txt");
-        });
-        s.open(s.tree.path("site"));
-        s.box("cbTitle")->setChecked(true);
-        s.box("cbTXT")->setChecked(true);
         s.generate();
         const std::string page = s.tree.read("list.html");
         const std::size_t dateLine = page.find(s.inPage("<p>作成日時："));
         QVERIFY(dateLine != std::string::npos);
         QVERIFY(page.find(s.inPage("なし / b.htm</a>")) != std::string::npos);
-        pages[language] = comparablePage(page, dateLine, s.tree.root());
+        pages.push_back(withoutDateLine(page, dateLine));
     }
-    QCOMPARE(pages[UserLanguage::English], pages[UserLanguage::Japanese]);
+    QCOMPARE(pages.back(), pages.front());
 }
 
 std::unique_ptr<QObject> makeWindowLanguageTest() { return std::make_unique<WindowLanguageTest>(); }
