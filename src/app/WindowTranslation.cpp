@@ -11,9 +11,4 @@ WindowTranslation::WindowTranslation(UserLanguage language)
                  QCoreApplication::installTranslator(&translator_);
 }
 
-WindowTranslation::~WindowTranslation()
-{
-    if (installed_) QCoreApplication::removeTranslator(&translator_);
-}
-
 } // namespace yoriyori

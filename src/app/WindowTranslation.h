@@ -11,11 +11,11 @@ namespace yoriyori {
 // compiled from resources/translations/yoriyori_en.ts and embedded in the program.
 // Qt's own texts (a message box's OK, an edit box's menu) are Qt's English in both, as
 // the window has always shown them. A widget takes the texts of the translations
-// installed when it is made.
+// installed when it is made; the translation leaves the application with this object
+// (QTranslator removes itself when destroyed).
 class WindowTranslation {
 public:
     explicit WindowTranslation(UserLanguage language);
-    ~WindowTranslation();
     WindowTranslation(const WindowTranslation&) = delete;
     WindowTranslation& operator=(const WindowTranslation&) = delete;
 
