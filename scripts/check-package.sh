@@ -130,7 +130,8 @@ check "bash completes the options of yoriyori-page" bash -c \
 
 # The window beside it, with the Japanese font it depends on.
 check "apt-get install ./$(basename "$window_deb")" apt_get install "$(realpath "$window_deb")"
-for file in /usr/bin/yoriyori /usr/share/yoriyori/Yoriyori.hlp /usr/share/applications/yoriyori.desktop \
+for file in /usr/bin/yoriyori /usr/share/yoriyori/Yoriyori.hlp /usr/share/yoriyori/Yoriyori-en.hlp \
+            /usr/share/applications/yoriyori.desktop \
             /usr/share/metainfo/org.example.yoriyori.metainfo.xml /usr/share/icons/hicolor/256x256/apps/yoriyori.png \
             /usr/share/man/man1/yoriyori.1.gz /usr/share/man/ja/man1/yoriyori.1.gz \
             /usr/share/doc/yoriyori/copyright /usr/share/doc/yoriyori/changelog.Debian.gz; do

@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libicu-dev libgtest-dev
 )
-packages+=(qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev fonts-ipafont-gothic xdg-utils xvfb xauth imagemagick tree fd-find strace)
+packages+=(qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-l10n-tools qt6-tools-dev libgl-dev fonts-ipafont-gothic xdg-utils xvfb xauth imagemagick tree fd-find strace)
 # The completion's test runs it in bash with bash-completion loaded.
 packages+=(bash-completion)
 trees=()

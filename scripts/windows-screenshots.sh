@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Starts the Windows program under Wine on a virtual display as a user would: in the
-# Japanese locale, from a start folder that holds a folder named ソ. Takes screenshots of
-# the main window, of its drive box opened, and of the About dialog.
-#   scripts/windows-screenshots.sh <yoriyori.exe> <output folder>
+# Japanese locale, or the one given (Wine takes the UI language and the code page from it:
+# en_US.UTF-8 shows the window in English, in code page 1252), from a start folder that
+# holds a folder named ソ. Takes screenshots of the main window, of its drive box opened,
+# and of the About dialog.
+#   scripts/windows-screenshots.sh <yoriyori.exe> <output folder> [locale]
 # The Wine prefix is <output folder>/wineprefix unless WINEPREFIX names one.
 set -euo pipefail
-[ $# -eq 2 ] || { echo "usage: $0 <yoriyori.exe> <output folder>" >&2; exit 2; }
+[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 <yoriyori.exe> <output folder> [locale]" >&2; exit 2; }
+locale="${3:-ja_JP.UTF-8}"
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 exe="$(realpath "$1")"
 mkdir -p "$2"
 out="$(realpath "$2")"
 "$repo/scripts/install-deps.sh" wine wine64 xdotool >&2
 
-export WINEPREFIX="${WINEPREFIX:-$out/wineprefix}" WINEDEBUG=-all LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+export WINEPREFIX="${WINEPREFIX:-$out/wineprefix}" WINEDEBUG=-all LANG="$locale" LC_ALL="$locale"
 [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
 start="$WINEPREFIX/drive_c/site"
 mkdir -p "$start/ソ/表" "$start/about"

@@ -6,6 +6,7 @@
 #include "ToolMessages.h"
 #include "ui_MainForm.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 namespace yoriyori {
@@ -58,7 +59,7 @@ void FormEngineHost::pump(void (Desktop::*dispatch)())
 
 void FormEngineHost::pageWritingBegins()
 {
-    ui_.StatusBar1->showMessage(QStringLiteral("まだまだ働いています。まっててね。"));
+    ui_.StatusBar1->showMessage(QCoreApplication::translate("TForm1", "まだまだ働いています。まっててね。"));
 }
 
 void FormEngineHost::fileListed(std::string_view name) { namesToShow_.append(toQString(cp_, name)); }
@@ -92,7 +93,7 @@ void FormEngineHost::showStartState(bool pageInStartFolder)
 {
     ui_.lbxFile->setModel(&listBoxNames_);
     ui_.lbxFile->setItemDelegate(new FixedRowDelegate(kFileListItemHeight, ui_.lbxFile));
-    ui_.StatusBar1->showMessage(QStringLiteral("ディレクトリを選んでね。"));
+    ui_.StatusBar1->showMessage(QCoreApplication::translate("TForm1", "ディレクトリを選んでね。"));
     setShowListEnabled(pageInStartFolder);
 }
 
@@ -103,7 +104,7 @@ void FormEngineHost::runBegins()
     // Also the names left by a run that an error ended early.
     namesToShow_.clear();
     listBoxNames_.clear();
-    ui_.StatusBar1->showMessage(QStringLiteral("がんばって働いています。まっててね。"));
+    ui_.StatusBar1->showMessage(QCoreApplication::translate("TForm1", "がんばって働いています。まっててね。"));
 }
 
 void FormEngineHost::runEnds() { ui_.StatusBar1->showMessage(QString()); }

@@ -6,15 +6,20 @@
 
 namespace yoriyori {
 
-QString installedHelpFile(const QString& programFolder)
+QString installedHelpFileName(UserLanguage language)
 {
-    return QDir::toNativeSeparators(
-        QDir::cleanPath(programFolder + QStringLiteral("/" YORIYORI_HELP_FILE_FROM_PROGRAM)));
+    return language == UserLanguage::Japanese ? QStringLiteral("Yoriyori.hlp") : QStringLiteral("Yoriyori-en.hlp");
 }
 
-std::string helpFileToShow(const std::string& installedHelpFile)
+QString installedHelpFile(const QString& programFolder, UserLanguage language)
 {
-    const std::string inCurrentFolder = "yoriyori.hlp";
+    return QDir::toNativeSeparators(QDir::cleanPath(
+        programFolder + QStringLiteral("/" YORIYORI_HELP_FOLDER_FROM_PROGRAM "/") + installedHelpFileName(language)));
+}
+
+std::string helpFileToShow(const std::string& installedHelpFile, UserLanguage language)
+{
+    const std::string inCurrentFolder = language == UserLanguage::Japanese ? "yoriyori.hlp" : "yoriyori-en.hlp";
     if (isExistingFile(inCurrentFolder)) return inCurrentFolder;
     if (!installedHelpFile.empty() && isExistingFile(installedHelpFile)) return installedHelpFile;
     return {};

@@ -29,7 +29,7 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
     // The help file's name ends in .hlp, so say that it holds HTML.
     browser_->setSource(QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath()), QTextDocument::HtmlResource);
     if (browser_->toPlainText().isEmpty())
-        browser_->setPlainText(QStringLiteral("ヘルプファイル %1 を開くことができませんでした。").arg(helpFile));
+        browser_->setPlainText(tr("ヘルプファイル %1 を開くことができませんでした。").arg(helpFile));
     resize(kViewerSize);
 }
 

@@ -24,7 +24,8 @@ namespace {
 constexpr QPoint kDesignPosition(272, 111);
 constexpr int kDesignClientHeight = 325;
 
-constexpr const char* kNotCarriedOut = "実行できませんでした。";
+// What the window says when a file it was asked to open could not be opened.
+std::string notCarriedOut() { return QCoreApplication::translate("TForm1", "実行できませんでした。").toStdString(); }
 
 // The application's help-file setting, as a path in the system's bytes.
 std::string helpFileSetting()
@@ -59,7 +60,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::ShellOpen(const std::string& name)
 {
-    if (!desktop_.open(name)) desktop_.showMessage(kNotCarriedOut);
+    if (!desktop_.open(name)) desktop_.showMessage(notCarriedOut());
 }
 
 void TForm1::bbtStratClick()
@@ -111,7 +112,7 @@ void TForm1::Contents1Click()
     // bare name up in places of its own (the program's folder, the search path).
     const std::string helpFile = helpFileToShow(helpFileSetting());
     if (helpFile.empty())
-        desktop_.showMessage(kNotCarriedOut);
+        desktop_.showMessage(notCarriedOut());
     else
         ShellOpen(helpFile);
 }

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "Terminal.h"
+#include "ToolMessages.h"
 #include "UnicodeText.h"
 #include "WindowDisplay_posix.h"
 
@@ -13,6 +14,21 @@ namespace yoriyori {
 
 namespace {
 
+// What yoriyori answers, in the user's language.
+constexpr message::ToolMessage kUsage {
+    "使い方: yoriyori [-h | --help] [-V | --version]\n"
+    "ヨリヨリヨーリーのウィンドウを開きます。ウィンドウなしでページを作るのは yoriyori-page です。\n",
+    "Usage: yoriyori [-h | --help] [-V | --version]\n"
+    "Opens the window that makes a link page of a folder tree. yoriyori-page makes the same page without a "
+    "window.\n"};
+constexpr message::ToolMessage kVersion {"yoriyori (ヨリヨリヨーリー) " YORIYORI_VERSION "\n",
+                                         "yoriyori " YORIYORI_VERSION "\n"};
+constexpr message::ToolMessage kNoDesktop {
+    "yoriyori: ウィンドウを開くにはデスクトップが必要です（DISPLAY も WAYLAND_DISPLAY もありません）。"
+    "デスクトップがなくても、同じページは yoriyori-page で作れます。\n",
+    "yoriyori: the window needs a desktop (neither DISPLAY nor WAYLAND_DISPLAY is set). yoriyori-page makes the "
+    "same page without one.\n"};
+
 bool asked(int argc, char** argv, std::string_view shortForm, std::string_view longForm)
 {
     for (int i = 1; i < argc; ++i)
@@ -20,30 +36,21 @@ bool asked(int argc, char** argv, std::string_view shortForm, std::string_view l
     return false;
 }
 
-// Writes a text of the tool (UTF-8) in the active code page; status, or 1 when the
-// stream could not take it.
-int answer(std::FILE* stream, std::string_view text, int status)
+// Writes the text in the user's language (UTF-8) in the active code page; status, or 1
+// when the stream could not take it.
+int answer(std::FILE* stream, const message::ToolMessage& text, int status)
 {
-    return writeBytes(stream, encodeText(CodePage::active(), text)) ? status : 1;
+    return writeBytes(stream, encodeText(CodePage::active(), message::inUserLanguage(text))) ? status : 1;
 }
 
 } // namespace
 
 std::optional<int> answerWithoutWindow(int argc, char** argv)
 {
-    if (asked(argc, argv, "-h", "--help"))
-        return answer(stdout,
-                      "使い方: yoriyori [-h | --help] [-V | --version]\n"
-                      "ヨリヨリヨーリーのウィンドウを開きます。ウィンドウなしでページを作るのは yoriyori-page です。\n",
-                      0);
-    if (asked(argc, argv, "-V", "--version"))
-        return answer(stdout, "yoriyori (ヨリヨリヨーリー) " YORIYORI_VERSION "\n", 0);
+    if (asked(argc, argv, "-h", "--help")) return answer(stdout, kUsage, 0);
+    if (asked(argc, argv, "-V", "--version")) return answer(stdout, kVersion, 0);
     if (!windowDisplayAvailable([](const char* name) { return std::getenv(name); }))
-        return answer(
-            stderr,
-            "yoriyori: ウィンドウを開くにはデスクトップが必要です（DISPLAY も WAYLAND_DISPLAY もありません）。"
-            "デスクトップがなくても、同じページは yoriyori-page で作れます。\n",
-            1);
+        return answer(stderr, kNoDesktop, 1);
     return std::nullopt;
 }
 

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
             Form1.show();
             app.exec();
         } catch (const std::exception& e) {
-            app.showException(e.what());
+            app.showException(e);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "yoriyori: %s\n", e.what());

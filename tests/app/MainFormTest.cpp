@@ -595,7 +595,7 @@ void MainFormTest::escapedExceptionIsShownAndTheProgramGoesOn()
     QTimer::singleShot(50, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
     app->setDesktop(nullptr);
-    QCOMPARE(display.exceptions, std::vector<std::string> {std::bad_alloc().what()});
+    QCOMPARE(display.exceptions, std::vector<std::string> {message::kOutOfMemory.japanese});
     QVERIFY(s.generateEnabled());
     QVERIFY(!s.showListEnabled());
     QCOMPARE(s.form->cursor().shape(), Qt::ArrowCursor);

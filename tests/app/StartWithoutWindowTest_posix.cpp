@@ -17,6 +17,7 @@ private slots:
     void aDisplayIsFoundWhereTheEnvironmentNamesOneOrAPlatformThatNeedsNone();
     void withoutADisplayOneLineSaysSoAndTheExitStatusIs1();
     void helpAndVersionAreAnsweredWithOrWithoutADisplay();
+    void theAnswersAreInTheUserLanguage();
 };
 
 namespace {
@@ -25,8 +26,10 @@ const char* const kNoDesktop =
     "yoriyori: ウィンドウを開くにはデスクトップが必要です（DISPLAY も WAYLAND_DISPLAY もありません）。"
     "デスクトップがなくても、同じページは yoriyori-page で作れます。\n";
 
-// yoriyori with none of the display's variables, then those given, in a UTF-8 locale.
-test::ProgramResult windowRun(const std::vector<std::string>& environment, const std::vector<std::string>& args)
+// yoriyori with none of the display's variables, then those given, in a UTF-8 locale
+// with Japanese messages unless another locale is given.
+test::ProgramResult windowRun(const std::vector<std::string>& environment, const std::vector<std::string>& args,
+                              const std::vector<std::string>& locale = test::kUtf8JapaneseMessages)
 {
     test::ProgramRun run;
     run.args = {ENV_PROGRAM, "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "WAYLAND_SOCKET", "-u", "QT_QPA_PLATFORM"};
@@ -34,7 +37,7 @@ test::ProgramResult windowRun(const std::vector<std::string>& environment, const
     run.args.push_back(YORIYORI_PROGRAM);
     run.args.insert(run.args.end(), args.begin(), args.end());
     run.workingFolder = "/";
-    run.environment = test::kUtf8JapaneseMessages;
+    run.environment = locale;
     return test::runProgram(run);
 }
 
@@ -109,6 +112,39 @@ void StartWithoutWindowTest::helpAndVersionAreAnsweredWithOrWithoutADisplay()
             QVERIFY(help.out.find("yoriyori-page") != std::string::npos);
             QCOMPARE(help.err, std::string());
         }
+    }
+}
+
+void StartWithoutWindowTest::theAnswersAreInTheUserLanguage()
+{
+    const std::string englishUsage = "Usage: yoriyori [-h | --help] [-V | --version]\n"
+                                     "Opens the window that makes a link page of a folder tree. yoriyori-page makes "
+                                     "the same page without a window.\n";
+    const std::string englishNoDesktop = "yoriyori: the window needs a desktop (neither DISPLAY nor WAYLAND_DISPLAY is "
+                                         "set). yoriyori-page makes the same page without one.\n";
+    struct Case {
+        std::vector<std::string> locale;
+        std::string usage, version, noDesktop;
+    };
+    for (const Case& c : std::vector<Case> {
+             {{"LC_ALL=", "LANG=en_US.UTF-8", "LC_MESSAGES=en_US.UTF-8"},
+              englishUsage,
+              "yoriyori " YORIYORI_VERSION "\n",
+              englishNoDesktop},
+             {{"LC_ALL=C"}, englishUsage, "yoriyori " YORIYORI_VERSION "\n", englishNoDesktop},
+             {{"LC_ALL=", "LANG=ja_JP.UTF-8", "LC_MESSAGES="},
+              "使い方: yoriyori [-h | --help] [-V | --version]\n"
+              "ヨリヨリヨーリーのウィンドウを開きます。ウィンドウなしでページを作るのは yoriyori-page です。\n",
+              "yoriyori (ヨリヨリヨーリー) " YORIYORI_VERSION "\n",
+              kNoDesktop},
+         }) {
+        const std::string shown = c.locale.back();
+        const test::ProgramResult help = windowRun({}, {"--help"}, c.locale);
+        QVERIFY2(help.out == c.usage, (shown + ": " + help.out).c_str());
+        QVERIFY2(windowRun({}, {"-V"}, c.locale).out == c.version, shown.c_str());
+        const test::ProgramResult noDesktop = windowRun({}, {}, c.locale);
+        QVERIFY2(noDesktop.err == c.noDesktop, (shown + ": " + noDesktop.err).c_str());
+        QCOMPARE(noDesktop.exitStatus, 1);
     }
 }
 
