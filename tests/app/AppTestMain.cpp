@@ -10,6 +10,7 @@ std::unique_ptr<QObject> makeMainFormTest();
 std::unique_ptr<QObject> makeShellCommandsTest();
 std::unique_ptr<QObject> makeAboutDialogTest();
 std::unique_ptr<QObject> makeFolderPickerTest();
+std::unique_ptr<QObject> makeAccessibilityTest();
 
 using yoriyori::test::Suite;
 
@@ -21,7 +22,8 @@ std::vector<Suite> allSuites()
     std::vector<Suite> suites {{"MainFormTest", makeMainFormTest},
                                {"FolderPickerTest", makeFolderPickerTest},
                                {"ShellCommandsTest", makeShellCommandsTest},
-                               {"AboutDialogTest", makeAboutDialogTest}};
+                               {"AboutDialogTest", makeAboutDialogTest},
+                               {"AccessibilityTest", makeAccessibilityTest}};
     for (const Suite& suite : yoriyori::test::oneSystemSuites()) suites.push_back(suite);
     return suites;
 }
