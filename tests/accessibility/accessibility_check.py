@@ -29,6 +29,9 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import Checks  # noqa: E402
+
 TIMEOUT = 30  # seconds for the window or the dialog to appear or go
 POLL = 0.05  # seconds between two looks at the tree
 
@@ -46,20 +49,6 @@ INTERACTIVE_ROLES = {
 # file list, the run and show-list buttons, the title box and five kind boxes, the
 # output name.
 MAIN_WINDOW_ROLES = {"combo box": 1, "list": 2, "push button": 2, "check box": 6, "text": 1}
-
-
-class Checks:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, what, ok, detail=""):
-        if ok:
-            self.passed += 1
-        else:
-            self.failed += 1
-            print("FAILED: %s%s" % (what, (": " + detail) if detail else ""), flush=True)
-        return ok
 
 
 def wait_for(find, what):
