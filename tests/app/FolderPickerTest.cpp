@@ -198,16 +198,18 @@ void FolderPickerTest::drivesRememberTheirFoldersAndMoveTheCurrentFolder()
 
 void FolderPickerTest::aFolderThatCannotBeOpenedNamesItAndTheSystemsReason_data()
 {
+    QTest::addColumn<std::string>("name");
     QTest::addColumn<bool>("becomesAFile");
-    QTest::newRow("removed after the list showed it") << false;
-    QTest::newRow("a file in its place") << true;
+    QTest::newRow("removed after the list showed it")
+        << encodeText(environment_.codePage, "消えた フォルダー") << false;
+    QTest::newRow("a file in its place, of an awkward name") << test::awkwardFolderName() << true;
 }
 
 void FolderPickerTest::aFolderThatCannotBeOpenedNamesItAndTheSystemsReason()
 {
+    QFETCH(std::string, name);
     QFETCH(bool, becomesAFile);
     test::TempTree tree;
-    const std::string name = encodeText(environment_.codePage, "消えた フォルダー");
     tree.folder(name);
     tree.folder("stays");
     const std::string open = tree.root().substr(0, tree.root().size() - 1);
@@ -216,6 +218,7 @@ void FolderPickerTest::aFolderThatCannotBeOpenedNamesItAndTheSystemsReason()
     box.setEnvironment(environment_);
     QVERIFY(box.setDirectory(open));
     box.setCurrentRow(rowOf(box, gone));
+    const QString shownName = box.currentItem()->text();
     QVERIFY(std::filesystem::remove(gone));
     if (becomesAFile) tree.file(name, "not a folder");
     std::string reason;
@@ -225,8 +228,10 @@ void FolderPickerTest::aFolderThatCannotBeOpenedNamesItAndTheSystemsReason()
         reason = e.what();
     }
     QVERIFY(!reason.empty());
-    // The tool's sentence, the folder as the list shows it, and the system's reason.
-    const std::string message = "フォルダーを開けません: " + tree.root() + "消えた フォルダー (" + reason + ")";
+    // The tool's sentence, the folder as the list showed it, and the system's reason.
+    const std::string message =
+        "フォルダーを開けません: " + tree.root() + shownName.toStdString() + " (" + reason + ")";
+    if (!becomesAFile) QCOMPARE(shownName, QStringLiteral("消えた フォルダー"));
 
     // Enter goes through the application, whose default display shows the message.
     test::RecordingDesktop display;
