@@ -220,6 +220,8 @@ def check_window(program, locale, checks):
         counts = {role: roles.count(role) for role in roles}
         checks.check(where + ": the controls have their roles", counts == MAIN_WINDOW_ROLES, repr(counts))
         check_about_dialog(application, window, where, checks)
+    except GLib.GError as error:
+        checks.check(where + " answers on the AT-SPI bus", False, error.message)
     finally:
         process.terminate()
         try:
