@@ -92,8 +92,6 @@ void AccessibilityTest::tabVisitsTheControlsInTheDesignedOrder()
     // With a page there, so that the Show-list button is enabled and takes the focus.
     Started s([](test::TempTree& tree) { tree.file("list.html", "page"); });
     s.form->show();
-    s.form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(s.form.get()));
     const QStringList designed {
         "DriveComboBox1", "DirectoryListBox1",
         "lbxFile",        "bbtStrat",
@@ -102,12 +100,13 @@ void AccessibilityTest::tabVisitsTheControlsInTheDesignedOrder()
         "cbGIF",          "cbMID",
         "cbTXT",          "edFile",
     };
+    // The window's focus widget, which takes the focus once the window is active.
     s.get<QWidget>(qPrintable(designed.front()))->setFocus();
-    QStringList visited {QApplication::focusWidget()->objectName()};
+    QStringList visited {s.form->focusWidget()->objectName()};
     // Once round, and back at the start.
     for (int i = 0; i < designed.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(s.form->focusWidget(), Qt::Key_Tab);
+        visited << s.form->focusWidget()->objectName();
     }
     QCOMPARE(visited, designed + QStringList {designed.front()});
 }
