@@ -2,6 +2,7 @@
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "EngineEnvironment.h"
+#include "FileSystemPath.h"
 #include "FolderChain.h"
 #include "ListRows.h"
 #include "RecordingDesktop.h"
@@ -219,7 +220,7 @@ void FolderPickerTest::aFolderThatCannotBeOpenedNamesItAndTheSystemsReason()
     QVERIFY(box.setDirectory(open));
     box.setCurrentRow(rowOf(box, gone));
     const QString shownName = box.currentItem()->text();
-    QVERIFY(std::filesystem::remove(gone));
+    QVERIFY(std::filesystem::remove(test::fileSystemPath(gone)));
     if (becomesAFile) tree.file(name, "not a folder");
     std::string reason;
     try {
