@@ -67,6 +67,42 @@
         <source>実行できませんでした。</source>
         <translation>The command could not be carried out.</translation>
     </message>
+    <message>
+        <source>ドライブ</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>開いたフォルダーのファイルをページにします。Enter キーかダブルクリックで開きます。</source>
+        <translation>The page lists the files of the open folder. Open a folder with Enter or a double-click.</translation>
+    </message>
+    <message>
+        <source>ページのファイル</source>
+        <translation>Files on the page</translation>
+    </message>
+    <message>
+        <source>最後に作ったページに載せたファイルです。</source>
+        <translation>The files on the last page made.</translation>
+    </message>
+    <message>
+        <source>開いたフォルダーのリンクページを作ります。</source>
+        <translation>Makes the link page of the open folder.</translation>
+    </message>
+    <message>
+        <source>作ったページを開きます。</source>
+        <translation>Opens the page that was made.</translation>
+    </message>
+    <message>
+        <source>HTML ファイルのタイトルもページに載せます。</source>
+        <translation>Also puts the titles of HTML files on the page.</translation>
+    </message>
+    <message>
+        <source>ページはツールを起動したときのフォルダーに保存します。</source>
+        <translation>The page is saved in the folder the tool was started in.</translation>
+    </message>
 </context>
 <context>
     <name>TVerForm</name>
@@ -89,6 +125,25 @@
     <message>
         <source>ご質問・ご感想は掲示板へお気軽にどうぞ。</source>
         <translation>Questions or comments? Visit our forum.</translation>
+    </message>
+    <message>
+        <source>ヨリヨリヨーリーのアイコン</source>
+        <translation>Program icon</translation>
+    </message>
+    <message>
+        <source>ヨリヨリ堂のエンブレム</source>
+        <translation>Yoriyori-do emblem</translation>
+    </message>
+    <message>
+        <source>ヨリヨリ堂のバナー</source>
+        <translation>Yoriyori-do banner</translation>
+    </message>
+</context>
+<context>
+    <name>yoriyori::DirectoryListBox</name>
+    <message>
+        <source>フォルダーを開けません: %1 (%2)</source>
+        <translation>Cannot open folder: %1 (%2)</translation>
     </message>
 </context>
 <context>

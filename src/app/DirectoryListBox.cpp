@@ -67,7 +67,10 @@ void DirectoryListBox::openDirectory(const std::string& folder)
     } catch (const FolderError& e) {
         // The folder shown may be gone as well, or hold one fewer subfolder.
         showCurrentFolder();
-        YoriyoriApplication::showCaughtException(e.what());
+        const CodePage& cp = environment_->codePage;
+        const QString shownPath = toQString(cp, shownName(folder, cp, environment_->legacyCharset));
+        YoriyoriApplication::showCaughtException(
+            tr("フォルダーを開けません: %1 (%2)").arg(shownPath, QString::fromStdString(e.what())).toStdString());
         return;
     }
     showCurrentFolder();

@@ -11,9 +11,10 @@ namespace yoriyori {
 // "C:\") with open-folder icons, indented by depth, then its subfolders with
 // closed-folder icons, sorted by name. Double-click or Enter opens a folder, which
 // also becomes the process's current folder; a folder that cannot be entered leaves
-// the list on the folder that is really current, and the system's reason goes to the
-// application's default error display, from the list itself: no exception leaves it. Every item keeps its folder's path
-// as bytes. Code page, collation, listing and path style are the window's.
+// the list on the folder that is really current, and a message naming the folder and
+// the system's reason goes to the application's default error display, from the list
+// itself: no exception leaves it. Every item keeps its folder's path as bytes. Code
+// page, collation, listing and path style are the window's.
 class DirectoryListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -30,8 +31,8 @@ public:
     // or the list has no environment yet.
     bool setDirectory(const std::string& folder);
     // The same for a folder the user asked for: when it cannot be entered, the list
-    // shows the current folder again and the application's default error display the
-    // system's reason.
+    // shows the current folder again and the application's default error display
+    // "フォルダーを開けません: folder (the system's reason)".
     void openDirectory(const std::string& folder);
 
     static constexpr int PathRole = Qt::UserRole;

@@ -30,7 +30,9 @@ class Desktop;
 //       Contents1      "解説(&D)": Help
 //       About1         "ﾊﾞｰｼﾞｮﾝ情報(&A)...": the About dialog
 //   Panel1             the left of the window: the folder picker
-//     Panel4           its top strip, holding DriveComboBox1, the drive box
+//     Panel4           its top strip, holding DriveComboBox1, the drive box, and
+//                      lblDrive, its hidden label: a screen reader's name for the box
+//                      (AT-SPI names a combo box by its current item)
 //     DirectoryListBox1  the folders; an opened one is the folder a run walks
 //   Panel2             the right of the window
 //     lbxFile          the file names of the last page, in page order
@@ -42,6 +44,8 @@ class Desktop;
 //                      cbJPG, cbGIF, cbMID and cbTXT
 //     GroupBox3        "出力ファイルの名前", holding edFile, the output name
 //   StatusBar1         the run's progress text
+// The lists have accessible names and descriptions of their own; the other controls are
+// named by their texts, edFile by its group box.
 // The Generate pair (bbtStrat, G2) and the form's cursor are written by the form, the
 // Show-list pair (B1, bbtBrows), lbxFile and StatusBar1 by its host, host_. The form's
 // wait cursor during a run shows over the form alone: in the layout the menu bar, the

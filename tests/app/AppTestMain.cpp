@@ -11,6 +11,7 @@ std::unique_ptr<QObject> makeShellCommandsTest();
 std::unique_ptr<QObject> makeAboutDialogTest();
 std::unique_ptr<QObject> makeFolderPickerTest();
 std::unique_ptr<QObject> makeWindowLanguageTest();
+std::unique_ptr<QObject> makeAccessibilityTest();
 
 using yoriyori::test::Suite;
 
@@ -23,7 +24,8 @@ std::vector<Suite> allSuites()
                                {"FolderPickerTest", makeFolderPickerTest},
                                {"ShellCommandsTest", makeShellCommandsTest},
                                {"AboutDialogTest", makeAboutDialogTest},
-                               {"WindowLanguageTest", makeWindowLanguageTest}};
+                               {"WindowLanguageTest", makeWindowLanguageTest},
+                               {"AccessibilityTest", makeAccessibilityTest}};
     for (const Suite& suite : yoriyori::test::oneSystemSuites()) suites.push_back(suite);
     return suites;
 }

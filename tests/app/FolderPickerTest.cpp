@@ -2,11 +2,13 @@
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "EngineEnvironment.h"
+#include "FileSystemPath.h"
 #include "FolderChain.h"
 #include "ListRows.h"
 #include "RecordingDesktop.h"
 #include "TempTree.h"
 #include "TestSystem.h"
+#include "UnicodeText.h"
 #include "YoriyoriApplication.h"
 
 #include <QTest>
@@ -45,7 +47,8 @@ private slots:
     void listsAncestorsThenSortedSubfolders();
     void opensByEnterOrDoubleClickAndMovesTheCurrentFolder();
     void chainRunsFromTheRootInEitherPathStyle();
-    void aFolderThatCannotBeOpenedShowsTheSystemsReasonAndTheCurrentFolder();
+    void aFolderThatCannotBeOpenedNamesItAndTheSystemsReason_data();
+    void aFolderThatCannotBeOpenedNamesItAndTheSystemsReason();
     void drivesRememberTheirFoldersAndMoveTheCurrentFolder();
     void cleanup() { moveCurrentFolder(startFolder_); }
 
@@ -174,8 +177,8 @@ void FolderPickerTest::drivesRememberTheirFoldersAndMoveTheCurrentFolder()
     QVERIFY(list.setDirectory(tree.path("one-more")));
     QCOMPARE(box.currentIndex(), 0);
 
-    // The drive that is shown changes nothing; a drive that cannot be entered gives the
-    // system's reason to the default error display.
+    // The drive that is shown changes nothing; a drive that cannot be entered is named,
+    // with the system's reason, in the default error display.
     QVERIFY(list.setDirectory(twoDeep));
     QVERIFY(moveCurrentFolder(one));
     emit box.activated(2);
@@ -188,48 +191,66 @@ void FolderPickerTest::drivesRememberTheirFoldersAndMoveTheCurrentFolder()
     QVERIFY_THROWS_NO_EXCEPTION(emit box.activated(3));
     app->setDesktop(nullptr);
     QCOMPARE(display.exceptions.size(), 1u);
-    QVERIFY(!display.exceptions[0].empty());
+    QCOMPARE(display.exceptions[0].rfind("フォルダーを開けません: " + gone + " (", 0), 0u);
     QCOMPARE(list.Directory(), one);
     QCOMPARE(currentFolder(), one);
     QCOMPARE(box.currentIndex(), 1);
 }
 
-void FolderPickerTest::aFolderThatCannotBeOpenedShowsTheSystemsReasonAndTheCurrentFolder()
+void FolderPickerTest::aFolderThatCannotBeOpenedNamesItAndTheSystemsReason_data()
 {
+    QTest::addColumn<std::string>("name");
+    QTest::addColumn<bool>("becomesAFile");
+    QTest::newRow("removed after the list showed it")
+        << encodeText(environment_.codePage, "消えた フォルダー") << false;
+    QTest::newRow("a file in its place, of an awkward name") << test::awkwardFolderName() << true;
+}
+
+void FolderPickerTest::aFolderThatCannotBeOpenedNamesItAndTheSystemsReason()
+{
+    QFETCH(std::string, name);
+    QFETCH(bool, becomesAFile);
     test::TempTree tree;
-    tree.folder("gone");
+    tree.folder(name);
     tree.folder("stays");
     const std::string open = tree.root().substr(0, tree.root().size() - 1);
+    const std::string gone = tree.path(name);
     DirectoryListBox box;
     box.setEnvironment(environment_);
     QVERIFY(box.setDirectory(open));
-    box.setCurrentRow(rowOf(box, tree.path("gone")));
-    QVERIFY(std::filesystem::remove(tree.path("gone")));
+    box.setCurrentRow(rowOf(box, gone));
+    const QString shownName = box.currentItem()->text();
+    QVERIFY(std::filesystem::remove(test::fileSystemPath(gone)));
+    if (becomesAFile) tree.file(name, "not a folder");
     std::string reason;
     try {
-        enterFolder(tree.path("gone"));
+        enterFolder(gone);
     } catch (const FolderError& e) {
         reason = e.what();
     }
     QVERIFY(!reason.empty());
+    // The tool's sentence, the folder as the list showed it, and the system's reason.
+    const std::string message =
+        "フォルダーを開けません: " + tree.root() + shownName.toStdString() + " (" + reason + ")";
+    if (!becomesAFile) QCOMPARE(shownName, QStringLiteral("消えた フォルダー"));
 
-    // Enter goes through the application, whose default display shows the reason.
+    // Enter goes through the application, whose default display shows the message.
     test::RecordingDesktop display;
     auto* app = static_cast<YoriyoriApplication*>(QCoreApplication::instance());
     app->setDesktop(&display);
     QTest::keyClick(&box, Qt::Key_Return);
     app->setDesktop(nullptr);
-    QCOMPARE(display.exceptions, std::vector<std::string> {reason});
+    QCOMPARE(display.exceptions, std::vector<std::string> {message});
     QCOMPARE(box.Directory(), open);
 
     // The list shows it itself: opened outside any event, no exception leaves it.
     app->setDesktop(&display);
-    QVERIFY_THROWS_NO_EXCEPTION(box.openDirectory(tree.path("gone")));
+    QVERIFY_THROWS_NO_EXCEPTION(box.openDirectory(gone));
     app->setDesktop(nullptr);
-    QCOMPARE(display.exceptions, std::vector<std::string>(2, reason));
+    QCOMPARE(display.exceptions, std::vector<std::string>(2, message));
     QCOMPARE(box.Directory(), open);
     QCOMPARE(currentFolder(), open);
-    QCOMPARE(rowOf(box, tree.path("gone")), -1);
+    QCOMPARE(rowOf(box, gone), -1);
     QVERIFY(rowOf(box, tree.path("stays")) >= 0);
 }
 

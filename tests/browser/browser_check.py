@@ -28,6 +28,9 @@ import tempfile
 import time
 import urllib.parse
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import Checks  # noqa: E402
+
 TIMEOUT = 30  # seconds for any one answer of a browser
 
 # What a page shows, read by the same script in both browsers: the bare text nodes of the
@@ -87,20 +90,6 @@ def fixture_entries():
               "A&amp;B &lt;c&gt;", "A&B <c>"),
         Entry([odd, b"x;y z.txt"], [odd.decode(), "x;y z.txt"], "marker-semicolon"),
     ]
-
-
-class Checks:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, what, ok, detail=""):
-        if ok:
-            self.passed += 1
-        else:
-            self.failed += 1
-            print("FAILED: %s%s" % (what, (": " + detail) if detail else ""), flush=True)
-        return ok
 
 
 class BrowserError(Exception):
