@@ -4,7 +4,6 @@
 #include "PageText.h"
 #include "PageTitles.h"
 #include "TitleReader.h"
-#include "UnicodeText.h"
 
 #include <string_view>
 
@@ -21,8 +20,8 @@ std::size_t LinkPageWriter::render(const std::vector<FileGroup>& groups, PageBuf
     reserveFor(groups, page);
     page.addLine("<html><head><title>KIMRO</title></head>");
     page.addLine(R"(<body bgcolor="#fffff0" text="#000000" link="#1100FF" vlink="#6600FF">)");
-    page.addLine(encodeText(cp, "<h2>ファイル一覧</h2>"));
-    page.addLine(encodeText(cp, "<p>作成日時：" + environment_.dateTimeText() + "</p>"));
+    page.addLine(page_text::ownWords(cp, "<h2>ファイル一覧</h2>"));
+    page.addLine(page_text::ownWords(cp, "<p>作成日時：" + environment_.dateTimeText() + "</p>"));
 
     PageTitles ahead(environment_, groups, host_);
     std::size_t links = 0;

@@ -1,7 +1,9 @@
 #include "PageText.h"
 
 #include "AnsiString.h"
+#include "CharsetConversion.h"
 #include "ForeignChar.h"
+#include "UnicodeText.h"
 
 #include <array>
 
@@ -206,6 +208,11 @@ void appendReplacing(std::string& out, const CodePage& cp, std::string_view text
 }
 
 } // namespace
+
+std::string ownWords(const CodePage& cp, std::string_view utf8)
+{
+    return convertText(Charset::Utf8, utf8, cp).value_or(encodeText(cp, utf8));
+}
 
 void appendEscaped(std::string& out, const CodePage& cp, std::string_view text, PathStyle style)
 {

@@ -12,6 +12,11 @@ namespace yoriyori {
 // write; these make them safe to stand in the page without changing what they say.
 namespace page_text {
 
+// The tool's own words on the page (its heading, the date line, "なし"), written in UTF-8,
+// in the bytes of cp: a character cp cannot hold becomes its reference ("&#12501;"), so
+// a page in a code page without Japanese still shows them.
+std::string ownWords(const CodePage& cp, std::string_view utf8);
+
 // Each appends to out: the page writer builds every line in one buffer.
 
 // "&", "<", ">" and double quotes as entities: for names, paths and attribute values.

@@ -2,9 +2,9 @@
 
 #include "AnsiString.h"
 #include "PageHead.h"
+#include "PageText.h"
 #include "TitleBound.h"
 #include "TitleInCodePage.h"
-#include "UnicodeText.h"
 
 #include <algorithm>
 #include <array>
@@ -96,12 +96,12 @@ FileTitle TitleReader::titleOfFile(const ReadFile& readFile, const std::string& 
         // Memory the run needs, not a fault of the file: it ends the run.
         throw;
     } catch (const ResourcesExhausted& e) {
-        return {encodeText(cp, "なし"), e.what(), true};
+        return {page_text::ownWords(cp, "なし"), e.what(), true};
     } catch (const std::exception& e) {
-        return {encodeText(cp, "なし"), e.what()};
+        return {page_text::ownWords(cp, "なし"), e.what()};
     }
     const std::optional<std::string>& title = head.title();
-    if (!title) return {encodeText(cp, "なし"), std::nullopt};
+    if (!title) return {page_text::ownWords(cp, "なし"), std::nullopt};
     return {titleInCodePage(*title, head, cp), std::nullopt};
 }
 

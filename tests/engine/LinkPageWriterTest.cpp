@@ -140,3 +140,19 @@ TEST(LinkPageWriter, NamesInTheLocalesCharsetAreShownAsTextAndLinkedByTheirBytes
         << page;
     EXPECT_EQ(run.host.fileNames, (std::vector<std::string> {"ソ.jpg", "a.jpg"}));
 }
+
+// A code page without Japanese (an English Windows has 1252) still shows the page's own
+// words: what it cannot hold stands as character references, never as "?".
+TEST(LinkPageWriter, ThePagesOwnWordsSurviveACodePageWithoutJapanese)
+{
+    PageRun run;
+    run.host.titles = true;
+    const std::string page =
+        run.render({{"C:\\a\\", {"missing.htm"}}}, CodePage::singleByte("windows-1252", 1252), PathStyle::Windows);
+    EXPECT_NE(page.find("<h2>&#12501;&#12449;&#12452;&#12523;&#19968;&#35239;</h2>\r\n"
+                        "<p>&#20316;&#25104;&#26085;&#26178;&#65306;1999/03/31 14:07:09</p>\r\n"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find(">&#12394;&#12375; / missing.htm</a>"), std::string::npos) << page;
+    EXPECT_EQ(page.find('?'), std::string::npos) << page;
+}
