@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CharsetConversion.h"
 #include "CurrentFolder.h"
 #include "DirectoryListBox.h"
 #include "MainFormUt.h"
@@ -91,6 +92,12 @@ struct Started {
     void open(const std::string& folder) const { QVERIFY(dirList()->setDirectory(folder)); }
     // A UTF-8 text of the test in the window's code page, as names and the page have it.
     std::string inPage(std::string_view utf8) const { return encodeText(dirList()->environment().codePage, utf8); }
+    // A UTF-8 text of the page's own words as the page has it: what the code page cannot
+    // hold as character references.
+    std::string pageWords(std::string_view utf8) const
+    {
+        return *convertText(Charset::Utf8, utf8, dirList()->environment().codePage);
+    }
     void generate() const { button("bbtStrat")->click(); }
 
     QStringList listedNames() const

@@ -210,9 +210,9 @@ void WindowLanguageTest::thePageIsTheSameInEitherLanguage()
         if (language != userLanguage()) translation.emplace(language);
         s.generate();
         const std::string page = s.tree.read("list.html");
-        const std::size_t dateLine = page.find(s.inPage("<p>作成日時："));
+        const std::size_t dateLine = page.find(s.pageWords("<p>作成日時："));
         QVERIFY(dateLine != std::string::npos);
-        QVERIFY(page.find(s.inPage("なし / b.htm</a>")) != std::string::npos);
+        QVERIFY(page.find(s.pageWords("なし") + " / b.htm</a>") != std::string::npos);
         pages.push_back(withoutDateLine(page, dateLine));
     }
     QCOMPARE(pages.back(), pages.front());
