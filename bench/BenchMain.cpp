@@ -397,22 +397,21 @@ int main(int argc, char** argv)
         std::printf("cold: skipped, as %s\n", cold.whyNot.c_str());
     std::printf("busy: %u spinning threads, one on each core, beside each run\n", busy.cores);
     // The workers must not cost time when the cores are taken, in the collection or with titles.
-    const double busyWorkers = std::max(busy.collect.seconds / busy.collectSerial.seconds,
-                                        busy.titles.seconds / busy.titlesSerial.seconds);
-    std::printf("ratios: collect/floor=%.2f collect/find=%.2f collect/fd=%.2f page/tree=%.2f titles/grep=%.2f "
-                "latency=%.2f window=%.2f cpu=%.2f growth=%.2f peakMiB=%.1f pump=%s collect/floor@2=%.2f "
-                "cold:collect/fd=%s cold:collect/find=%s cold:titles/grep=%s busy:workers/serial=%.2f "
-                "busy:titles/grep=%.2f\n",
-                large.collect.seconds / large.floor.seconds, large.collect.seconds / large.find.seconds,
-                large.collect.seconds / large.fd.seconds, large.page.seconds / large.tree.seconds,
-                large.titles.seconds / large.grep.seconds, large.latency.seconds / large.latencySerial.seconds,
-                large.window.seconds / large.titles.seconds, large.titles.cpuSeconds / large.titlesSerial.cpuSeconds,
-                perEntryLarge / perEntrySmall, large.titles.peakMiB, pump.empty() ? "n/a" : pump.c_str(),
-                large.collectOnTwo.seconds / large.floorOnTwo.seconds,
-                ratio(cold.collect.seconds, cold.fd.seconds).c_str(),
-                ratio(cold.collect.seconds, cold.find.seconds).c_str(),
-                ratio(cold.titles.seconds, cold.grep.seconds).c_str(), busyWorkers,
-                busy.titles.seconds / busy.grep.seconds);
+    const double busyWorkers =
+        std::max(busy.collect.seconds / busy.collectSerial.seconds, busy.titles.seconds / busy.titlesSerial.seconds);
+    std::printf(
+        "ratios: collect/floor=%.2f collect/find=%.2f collect/fd=%.2f page/tree=%.2f titles/grep=%.2f "
+        "latency=%.2f window=%.2f cpu=%.2f growth=%.2f peakMiB=%.1f pump=%s collect/floor@2=%.2f "
+        "cold:collect/fd=%s cold:collect/find=%s cold:titles/grep=%s busy:workers/serial=%.2f "
+        "busy:titles/grep=%.2f\n",
+        large.collect.seconds / large.floor.seconds, large.collect.seconds / large.find.seconds,
+        large.collect.seconds / large.fd.seconds, large.page.seconds / large.tree.seconds,
+        large.titles.seconds / large.grep.seconds, large.latency.seconds / large.latencySerial.seconds,
+        large.window.seconds / large.titles.seconds, large.titles.cpuSeconds / large.titlesSerial.cpuSeconds,
+        perEntryLarge / perEntrySmall, large.titles.peakMiB, pump.empty() ? "n/a" : pump.c_str(),
+        large.collectOnTwo.seconds / large.floorOnTwo.seconds, ratio(cold.collect.seconds, cold.fd.seconds).c_str(),
+        ratio(cold.collect.seconds, cold.find.seconds).c_str(), ratio(cold.titles.seconds, cold.grep.seconds).c_str(),
+        busyWorkers, busy.titles.seconds / busy.grep.seconds);
     std::printf("bench: %.0f s\n", secondsSince(benchStarts));
     if (!keep) std::filesystem::remove_all(work);
     return 0;

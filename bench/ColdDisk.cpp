@@ -38,10 +38,10 @@ bool makeImage(const std::string& tree, const std::string& image)
     fs::remove(image);
     const std::string partial = image + ".partial";
     fs::remove(partial);
-    const bool made = spawnAndWait({"/sbin/mkfs.ext4", "-q", "-F", "-b", std::to_string(kBlock), "-N",
-                                    std::to_string(entries + 1024), "-d", tree, partial,
-                                    std::to_string(bytes / 1024) + "k"})
-                          .succeeded;
+    const bool made =
+        spawnAndWait({"/sbin/mkfs.ext4", "-q", "-F", "-b", std::to_string(kBlock), "-N", std::to_string(entries + 1024),
+                      "-d", tree, partial, std::to_string(bytes / 1024) + "k"})
+            .succeeded;
     if (made) fs::rename(partial, image);
     return made;
 }
