@@ -1,10 +1,13 @@
 // linkpage-bench: the engine's speed on generated trees, beside a plain readdir walk,
 // find, fd, tree -H and a grep pipeline, behind a delay as of a network share and on
 // two cores; the CPU time its workers cost; and the window's whole run; in one run.
+#include "BusyCores.h"
+#include "ColdDisk.h"
 #include "FileCollector.h"
 #include "LatencyEnvironment.h"
 #include "LinkPageRun.h"
 #include "QuietHost.h"
+#include "Spawn.h"
 #include "TreeGenerator.h"
 
 #include <algorithm>
@@ -14,17 +17,14 @@
 #include <dirent.h>
 #include <filesystem>
 #include <sched.h>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 using namespace yoriyori;
+using bench::spawnAndWait;
+using bench::Spawned;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -32,6 +32,9 @@ namespace {
 constexpr int kRepeats = 5;
 // The runs behind a delay are slow and wander little.
 constexpr int kLatencyRepeats = 3;
+// A run on a cold disk takes seconds for the engine and up to tens of seconds for the
+// grep pipeline and tree -H.
+constexpr int kColdRepeats = 3;
 constexpr std::chrono::microseconds kLatency(200);
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
@@ -106,7 +109,10 @@ int childMain(std::string mode, const std::string& tree, const std::string& out)
     }
     const bool delayed = mode.starts_with("latency");
     if (delayed) bench::addLatency(env, kLatency);
-    if (mode.ends_with("-serial")) env.readAheadWorkers = 0;
+    if (mode.ends_with("-serial")) {
+        mode.resize(mode.size() - std::strlen("-serial"));
+        env.readAheadWorkers = 0;
+    }
     QuietHost host(mode.starts_with("titles") || delayed);
     // The collected groups outlive the timing: a run frees them beside its save.
     std::vector<FileGroup> groups;
@@ -130,52 +136,12 @@ struct Sample {
     double cpuSeconds = 0;
 };
 
-struct Spawned {
-    std::string output;
-    double seconds = 0; // wall time of the whole child
-};
-
-// Spawns args with the environment plus extraEnv and waits for it.
-Spawned spawnAndWait(std::vector<std::string> args, const std::string& extraEnv = {})
-{
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) std::perror("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (char** e = environ; *e; ++e) envp.push_back(*e);
-    std::string extra = extraEnv;
-    if (!extra.empty()) envp.push_back(extra.data());
-    envp.push_back(nullptr);
-
-    const auto start = Clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) std::perror(argv[0]);
-    ::close(pipeFds[1]);
-    Spawned spawned;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        spawned.output.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    spawned.seconds = secondsSince(start);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "failed: %s\n", args.back().c_str());
-    return spawned;
-}
-
-// The median of repeats runs after one warm-up, of the wall time and of the CPU time
+// The median of repeats runs after warmUps more, of the wall time and of the CPU time
 // each; the peak memory is the largest seen.
 template <typename Run>
-Sample median(Run run, int repeats = kRepeats)
+Sample median(Run run, int repeats = kRepeats, int warmUps = 1)
 {
-    run();
+    for (int i = 0; i < warmUps; ++i) run();
     std::vector<Sample> samples;
     for (int i = 0; i < repeats; ++i) samples.push_back(run());
     const auto middle = samples.begin() + repeats / 2;
@@ -198,12 +164,60 @@ struct SizeResult {
     double pageMiB = 0;
 };
 
+// The large tree read from a disk with nothing of it in memory; empty with the reason
+// when the bench cannot set that up here.
+struct ColdResult {
+    std::string whyNot;
+    Sample floor, collect, fd, find, titles, grep, tree;
+};
+
+// The large tree with every core taken by spinning threads.
+struct BusyResult {
+    unsigned cores = 0;
+    Sample collect, collectSerial, titles, titlesSerial, grep;
+};
+
 std::string self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
 // A program built beside this one.
 std::string sibling(const char* name) { return (std::filesystem::path(self()).parent_path() / name).string(); }
 
 Sample shell(const std::string& command) { return {spawnAndWait({"/bin/sh", "-c", command}).seconds, 0}; }
+
+// One run of a measured step in a child process, which times the step itself, leaving
+// out its start-up.
+Sample engineRun(const char* mode, const std::string& tree, const std::string& out)
+{
+    const Spawned run = spawnAndWait({self(), "--child", mode, tree, out});
+    char* peak = nullptr;
+    char* cpu = nullptr;
+    const double seconds = std::strtod(run.output.c_str(), &peak);
+    const double peakMiB = std::strtod(peak, &cpu);
+    return Sample {seconds, peakMiB, std::strtod(cpu, nullptr)};
+}
+
+// The other tools' commands for the same names as the collection's.
+std::string quoted(const std::string& path) { return "'" + path + "'"; }
+std::string findCommand(const std::string& tree)
+{
+    return "find " + quoted(tree) + " -iname '*.htm*' -o -iname '*.cgi*' >/dev/null";
+}
+// Hidden files and ignore files count as for find; fd walks with a thread per core.
+std::string fdCommand(const std::string& tree)
+{
+    return "fdfind -u -i -g '*.{htm*,cgi*}' " + quoted(tree) + " >/dev/null";
+}
+std::string treeCommand(const std::string& tree, const std::string& out)
+{
+    return "cd " + quoted(out) + " && tree -H . -P '*.htm*|*.cgi*' --matchdirs -o tree.html " + quoted(tree) +
+           " >/dev/null";
+}
+std::string grepCommand(const std::string& tree)
+{
+    return "find " + quoted(tree) +
+           " \\( -iname '*.htm*' -o -iname '*.cgi*' \\) -print0 | xargs -0 grep -m1 -h -o "
+           "'<title>.*</title>' >/dev/null";
+}
 
 SizeResult measure(const std::string& work, const std::string& name, const bench::TreeShape& shape)
 {
@@ -215,18 +229,8 @@ SizeResult measure(const std::string& work, const std::string& name, const bench
     SizeResult r;
     r.files = facts.files;
     r.entries = facts.files + facts.folders;
-    // The child times the step itself, leaving out its start-up.
     auto engine = [&](const char* mode, int repeats = kRepeats) {
-        return median(
-            [&] {
-                const Spawned run = spawnAndWait({self(), "--child", mode, tree, out});
-                char* peak = nullptr;
-                char* cpu = nullptr;
-                const double seconds = std::strtod(run.output.c_str(), &peak);
-                const double peakMiB = std::strtod(peak, &cpu);
-                return Sample {seconds, peakMiB, std::strtod(cpu, nullptr)};
-            },
-            repeats);
+        return median([&] { return engineRun(mode, tree, out); }, repeats);
     };
     std::fprintf(stderr, "measuring %s...\n", name.c_str());
     r.floor = engine("floor");
@@ -244,18 +248,61 @@ SizeResult measure(const std::string& work, const std::string& name, const bench
         const Spawned run = spawnAndWait({sibling("linkpage-window-bench"), tree, out}, "QT_QPA_PLATFORM=offscreen");
         return Sample {std::strtod(run.output.c_str(), nullptr), 0, 0};
     });
-    const std::string q = "'" + tree + "'";
-    r.find = median([&] { return shell("find " + q + " -iname '*.htm*' -o -iname '*.cgi*' >/dev/null"); });
-    // Hidden files and ignore files count as for find; fd walks with a thread per core.
-    r.fd = median([&] { return shell("fdfind -u -i -g '*.{htm*,cgi*}' " + q + " >/dev/null"); });
-    r.tree = median([&] {
-        return shell("cd '" + out + "' && tree -H . -P '*.htm*|*.cgi*' --matchdirs -o tree.html " + q + " >/dev/null");
-    });
-    r.grep = median([&] {
-        return shell("find " + q +
-                     " \\( -iname '*.htm*' -o -iname '*.cgi*' \\) -print0 | xargs -0 grep -m1 -h -o "
-                     "'<title>.*</title>' >/dev/null");
-    });
+    r.find = median([&] { return shell(findCommand(tree)); });
+    r.fd = median([&] { return shell(fdCommand(tree)); });
+    r.tree = median([&] { return shell(treeCommand(tree, out)); });
+    r.grep = median([&] { return shell(grepCommand(tree)); });
+    return r;
+}
+
+// Each run on the image mounted afresh, so with no warm-up, and fewer runs, as a cold
+// run takes seconds.
+ColdResult measureCold(const std::string& work, const std::string& tree)
+{
+    ColdResult r;
+    const std::unique_ptr<bench::ColdDisk> disk = bench::ColdDisk::attach(work, tree, r.whyNot);
+    if (!disk) return r;
+    const std::string cold = disk->root();
+    const std::string out = work + "/out-cold";
+    std::filesystem::create_directories(out);
+    std::fprintf(stderr, "measuring cold...\n");
+    auto afresh = [&](auto run) {
+        return median(
+            [&] {
+                if (!disk->remount()) std::fprintf(stderr, "remounting %s failed\n", cold.c_str());
+                return run();
+            },
+            kColdRepeats, 0);
+    };
+    auto engine = [&](const char* mode) { return afresh([&] { return engineRun(mode, cold, out); }); };
+    r.floor = engine("floor");
+    r.collect = engine("collect");
+    r.fd = afresh([&] { return shell(fdCommand(cold)); });
+    r.find = afresh([&] { return shell(findCommand(cold)); });
+    r.titles = engine("titles");
+    r.grep = afresh([&] { return shell(grepCommand(cold)); });
+    r.tree = afresh([&] { return shell(treeCommand(cold, out)); });
+    return r;
+}
+
+// Each figure with the cores taken from its warm-up to its last run, and freed after.
+BusyResult measureBusy(const std::string& work, const std::string& tree)
+{
+    BusyResult r;
+    const std::string out = work + "/out-busy";
+    std::filesystem::create_directories(out);
+    std::fprintf(stderr, "measuring busy...\n");
+    auto busy = [&](auto run) {
+        const bench::BusyCores spinning;
+        r.cores = spinning.cores();
+        return median(run);
+    };
+    auto engine = [&](const char* mode) { return busy([&] { return engineRun(mode, tree, out); }); };
+    r.collect = engine("collect");
+    r.collectSerial = engine("collect-serial");
+    r.titles = engine("titles");
+    r.titlesSerial = engine("titles-serial");
+    r.grep = busy([&] { return shell(grepCommand(tree)); });
     return r;
 }
 
@@ -264,6 +311,23 @@ void printRow(const char* what, const Sample& small, const Sample& large, double
     char peak[16] = "-";
     if (large.peakMiB > 0) std::snprintf(peak, sizeof peak, "%.1f", large.peakMiB);
     std::printf("| %-34s | %10.1f | %10.1f | %8s |\n", what, small.*time * 1000, large.*time * 1000, peak);
+}
+
+// A row measured on the large tree only.
+void printLargeRow(const char* what, const Sample& large)
+{
+    char peak[16] = "-";
+    if (large.peakMiB > 0) std::snprintf(peak, sizeof peak, "%.1f", large.peakMiB);
+    std::printf("| %-34s | %10s | %10.1f | %8s |\n", what, "-", large.seconds * 1000, peak);
+}
+
+// A ratio, or n/a where its figures were not measured.
+std::string ratio(double part, double whole)
+{
+    if (part <= 0 || whole <= 0) return "n/a";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", part / whole);
+    return text;
 }
 
 } // namespace
@@ -279,12 +343,15 @@ int main(int argc, char** argv)
     if (!keep) std::filesystem::remove_all(work);
     std::filesystem::create_directories(work);
 
+    const auto benchStarts = Clock::now();
     const SizeResult small = measure(work, "small", {20000, 0});
     const SizeResult large = measure(work, "large", {200000, 20});
     std::string pump =
         spawnAndWait({sibling("linkpage-pump-bench"), work + "/large"}, "QT_QPA_PLATFORM=offscreen").output;
     while (!pump.empty() && pump.back() == '\n') pump.pop_back();
     pump = pump.substr(pump.rfind('\n') + 1);
+    const ColdResult cold = measureCold(work, work + "/large");
+    const BusyResult busy = measureBusy(work, work + "/large");
 
     std::printf("| %-34s | %10s | %10s | %8s |\n", "median of 5 runs", "20k (ms)", "200k (ms)", "peak MiB");
     std::printf("|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(12, '-').c_str(),
@@ -304,18 +371,48 @@ int main(int argc, char** argv)
     printRow("CPU: page with titles, no workers", small.titlesSerial, large.titlesSerial, &Sample::cpuSeconds);
     printRow("two cores: readdir walk (floor)", small.floorOnTwo, large.floorOnTwo);
     printRow("two cores: collection", small.collectOnTwo, large.collectOnTwo);
+    if (cold.whyNot.empty()) {
+        printLargeRow("cold: readdir walk (floor)", cold.floor);
+        printLargeRow("cold: collection (HTML kind)", cold.collect);
+        printLargeRow("cold: fd -g, same names", cold.fd);
+        printLargeRow("cold: find -iname", cold.find);
+        printLargeRow("cold: page with titles", cold.titles);
+        printLargeRow("cold: find | xargs grep title", cold.grep);
+        printLargeRow("cold: tree -H", cold.tree);
+    }
+    printLargeRow("busy: collection, read ahead", busy.collect);
+    printLargeRow("busy: collection, no workers", busy.collectSerial);
+    printLargeRow("busy: page with titles, read ahead", busy.titles);
+    printLargeRow("busy: page with titles, no workers", busy.titlesSerial);
+    printLargeRow("busy: find | xargs grep title", busy.grep);
     const double perEntrySmall = small.collect.seconds / static_cast<double>(small.entries) * 1e9;
     const double perEntryLarge = large.collect.seconds / static_cast<double>(large.entries) * 1e9;
     std::printf("\nentries: %zu and %zu; collection per entry: %.0f ns and %.0f ns; page: %.1f MiB\n", small.entries,
                 large.entries, perEntrySmall, perEntryLarge, large.pageMiB);
-    std::printf("ratios: collect/floor=%.2f collect/find=%.2f collect/fd=%.2f page/tree=%.2f titles/grep=%.2f "
-                "latency=%.2f window=%.2f cpu=%.2f growth=%.2f peakMiB=%.1f pump=%s collect/floor@2=%.2f\n",
-                large.collect.seconds / large.floor.seconds, large.collect.seconds / large.find.seconds,
-                large.collect.seconds / large.fd.seconds, large.page.seconds / large.tree.seconds,
-                large.titles.seconds / large.grep.seconds, large.latency.seconds / large.latencySerial.seconds,
-                large.window.seconds / large.titles.seconds, large.titles.cpuSeconds / large.titlesSerial.cpuSeconds,
-                perEntryLarge / perEntrySmall, large.titles.peakMiB, pump.empty() ? "n/a" : pump.c_str(),
-                large.collectOnTwo.seconds / large.floorOnTwo.seconds);
+    if (cold.whyNot.empty())
+        std::printf("cold: median of %d runs, each on the tree's ext4 image mounted afresh (loop device, direct "
+                    "I/O)\n",
+                    kColdRepeats);
+    else
+        std::printf("cold: skipped, as %s\n", cold.whyNot.c_str());
+    std::printf("busy: %u spinning threads, one on each core, beside each run\n", busy.cores);
+    // The workers must not cost time when the cores are taken, in the collection or with titles.
+    const double busyWorkers =
+        std::max(busy.collect.seconds / busy.collectSerial.seconds, busy.titles.seconds / busy.titlesSerial.seconds);
+    std::printf(
+        "ratios: collect/floor=%.2f collect/find=%.2f collect/fd=%.2f page/tree=%.2f titles/grep=%.2f "
+        "latency=%.2f window=%.2f cpu=%.2f growth=%.2f peakMiB=%.1f pump=%s collect/floor@2=%.2f "
+        "cold:collect/fd=%s cold:collect/find=%s cold:titles/grep=%s busy:workers/serial=%.2f "
+        "busy:titles/grep=%.2f\n",
+        large.collect.seconds / large.floor.seconds, large.collect.seconds / large.find.seconds,
+        large.collect.seconds / large.fd.seconds, large.page.seconds / large.tree.seconds,
+        large.titles.seconds / large.grep.seconds, large.latency.seconds / large.latencySerial.seconds,
+        large.window.seconds / large.titles.seconds, large.titles.cpuSeconds / large.titlesSerial.cpuSeconds,
+        perEntryLarge / perEntrySmall, large.titles.peakMiB, pump.empty() ? "n/a" : pump.c_str(),
+        large.collectOnTwo.seconds / large.floorOnTwo.seconds, ratio(cold.collect.seconds, cold.fd.seconds).c_str(),
+        ratio(cold.collect.seconds, cold.find.seconds).c_str(), ratio(cold.titles.seconds, cold.grep.seconds).c_str(),
+        busyWorkers, busy.titles.seconds / busy.grep.seconds);
+    std::printf("bench: %.0f s\n", secondsSince(benchStarts));
     if (!keep) std::filesystem::remove_all(work);
     return 0;
 }

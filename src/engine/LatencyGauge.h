@@ -14,8 +14,10 @@ class LatencyGauge {
 public:
     static constexpr std::chrono::microseconds kLong {150};
     static constexpr unsigned kRound = 64;
-    // The most workers a crew grows to while its calls wait.
-    static constexpr unsigned kMostWorkers = 32;
+    // The most workers a crew grows to while its calls wait: a disk that seeks or a
+    // share answers more calls at once up to about this many (on a cold disk the
+    // listings took a fifth less time with 64 than with 32, and no less with 128).
+    static constexpr unsigned kMostWorkers = 64;
 
     // Tells the gauge how long one call took; true once a round in which three calls in
     // four took long has ended with this call.

@@ -14,8 +14,9 @@ namespace yoriyori {
 
 // The threads of one pool of workers, each running the pool's serve loop: started
 // together, one more added while the pool's file-system calls wait long (LatencyGauge)
-// and no worker is idle, all joined at the end. A thread the system refuses to start is
-// left out: the workers already running, or the run's own thread, do its work.
+// and no worker is idle, up to LatencyGauge::kMostWorkers however many calls end at
+// once, all joined at the end. A thread the system refuses to start is left out: the
+// workers already running, or the run's own thread, do its work.
 class WorkerCrew {
 public:
     explicit WorkerCrew(std::function<void()> serve) : serve_(std::move(serve)) {}
@@ -26,13 +27,14 @@ public:
     void start(unsigned count)
     {
         for (unsigned i = 0; i < count; ++i)
-            if (!addOne()) break;
+            if (!addOne(count)) break;
     }
 
     // How long a worker's call took, and whether some worker waits for work.
     void called(std::chrono::steady_clock::duration took, bool anyIdle)
     {
-        if (gauge_.waitedLong(took) && !anyIdle && size() < LatencyGauge::kMostWorkers) addOne();
+        if (gauge_.waitedLong(took) && !anyIdle && size() < LatencyGauge::kMostWorkers)
+            addOne(LatencyGauge::kMostWorkers);
     }
 
     unsigned size() const { return count_.load(std::memory_order_relaxed); }
@@ -50,10 +52,11 @@ public:
     }
 
 private:
-    bool addOne()
+    // One more thread, unless there are most already.
+    bool addOne(unsigned most)
     {
         const std::lock_guard lock(mutex_);
-        if (joined_) return false;
+        if (joined_ || threads_.size() >= most) return false;
         try {
             threads_.emplace_back(serve_);
         } catch (const std::system_error&) {
