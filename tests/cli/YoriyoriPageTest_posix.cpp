@@ -733,9 +733,10 @@ TEST(YoriyoriPage, EachMessageOfARunInEachLanguage)
         EXPECT_TRUE(contains(progress.err, language.english ? "\rFolders: 1, files: 2" : "\rフォルダー 1、ファイル 2"))
             << language.name << ": " << progress.err;
 
-        if (language.english)
+        if (language.english) {
             for (const std::string& err : {read.err, notSaved.err, unwritten.err, progress.err})
                 EXPECT_TRUE(isAscii(err)) << language.name << ": " << err;
+        }
     }
 }
 
@@ -754,7 +755,9 @@ TEST(YoriyoriPage, HelpAndVersionInEachLanguage)
                   std::string(language.english ? "yoriyori-page (yoriyori) " : "yoriyori-page (ヨリヨリヨーリー) ") +
                       YORIYORI_VERSION "\n")
             << language.name;
-        if (language.english) EXPECT_TRUE(isAscii(help.out + version.out)) << language.name;
+        if (language.english) {
+            EXPECT_TRUE(isAscii(help.out + version.out)) << language.name;
+        }
     }
 }
 
