@@ -747,6 +747,55 @@ TEST(YoriyoriPage, EachMessageOfARunInEachLanguage)
     }
 }
 
+TEST(YoriyoriPage, ARefusedSaveOrTitleNamesItsStepInEachLanguage)
+{
+    test::TempTree tree;
+    tree.file("site/a.htm", "<title>A</title>");
+    ASSERT_EQ(::mkfifo(tree.path("site/pipe.htm").c_str(), 0644), 0);
+    tree.folder("folder.html");
+    tree.file("readonly.html", "the old page");
+    ::chmod(tree.path("readonly.html").c_str(), 0444);
+    ASSERT_EQ(::mkfifo(tree.path("fifo.html").c_str(), 0644), 0);
+    struct Case {
+        const char* name;
+        const char* english;
+        const char* japanese;
+        int error;
+    };
+    const Case cases[] {
+        {"folder.html", "is a folder: ", " はフォルダーです", EISDIR},
+        {"readonly.html", "read-only: ", " は読み取り専用です", EACCES},
+        {"fifo.html", "not a regular file: ", " は普通のファイルではありません", EINVAL},
+    };
+    for (const Language& language : kLanguages) {
+        const auto step = [&](const char* english, const std::string& path, const char* japanese) {
+            return language.english ? english + path : path + japanese;
+        };
+        const std::string sentence =
+            language.english ? "The page could not be saved. " : "ファイルのセーブができませんでした。 ";
+        for (const Case& c : cases) {
+            const std::string target = tree.path(c.name);
+            const test::ProgramResult result =
+                runProgram(pageRun({"-o", target, "--", "site"}, tree.root(), language.environment));
+            EXPECT_EQ(result.exitStatus, 1) << language.name << ": " << c.name;
+            EXPECT_EQ(result.err, "yoriyori-page: " + sentence + target + " (" + step(c.english, target, c.japanese) +
+                                      ": " + reasonIn(language, c.error) + ")\n")
+                << language.name;
+        }
+        // No system call fails on a FIFO that is read for its title: the refusal is the tool's.
+        const std::string pipe = tree.path("site/pipe.htm");
+        const test::ProgramResult titles =
+            runProgram(pageRun({"--titles", "-o", tree.path("list.html"), "site"}, tree.root(), language.environment));
+        EXPECT_EQ(titles.exitStatus, 0) << language.name;
+        const std::string notOpened =
+            language.english ? "The file could not be opened. " : "ファイルを開くことができませんでした。 ";
+        EXPECT_EQ(titles.err, "yoriyori-page: " + notOpened + pipe + " (" +
+                                  step("not a regular file: ", pipe, " は普通のファイルではありません") + ")\n")
+            << language.name;
+    }
+    EXPECT_EQ(tree.read("readonly.html"), "the old page");
+}
+
 TEST(YoriyoriPage, HelpAndVersionInEachLanguage)
 {
     test::TempTree tree;
