@@ -79,8 +79,10 @@ bool FileCollector::begin(FolderNode& node, FolderPreparation& preparation, std:
         return false;
     }
 
-    // The subfolders first, as they are made from the path the group then takes.
+    // The subfolders first, as they are made from the path the group then takes. The
+    // folders the walk is in keep no path, so that a deep walk holds no path per level.
     preparation.walks(node);
+    std::string path = std::move(node.path);
     const bool prepared = node.preparedFor == kinds;
     std::vector<std::string> matches =
         prepared ? std::move(node.matches) : sortedMatches(node, kinds, environment_.collator);
@@ -90,7 +92,7 @@ bool FileCollector::begin(FolderNode& node, FolderPreparation& preparation, std:
         ++counts_.groups;
         counts_.files += matches.size();
         // Made for other kinds, the group's text is the writer's to make.
-        groups.emplace_back(std::move(node.path), std::move(matches), prepared ? std::move(node.text) : GroupText());
+        groups.emplace_back(std::move(path), std::move(matches), prepared ? std::move(node.text) : GroupText());
     }
     ++counts_.folders;
     host_.folderWalked(counts_);
