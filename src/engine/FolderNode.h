@@ -50,7 +50,7 @@ struct FolderNode {
     bool preparedByWalk = false;       // on the walk's thread, so its memory is the walk's to free
 
     ListingLedger& ledger;
-    std::optional<ListingResult> listing; // set through keep
+    std::optional<ListingResult> listing;       // set through keep
     std::vector<std::optional<FileKind>> kinds; // one per entry of the listing
     KindSelection preparedFor;
     std::vector<std::string> matches;                    // the names of those kinds, sorted

@@ -35,8 +35,7 @@ class FolderPreparation {
 public:
     // pump is let handle what is pending while the walk waits for a worker.
     // The nodes' listings are counted in ledger.
-    FolderPreparation(const EngineEnvironment& environment, unsigned workers, MessagePump& pump,
-                      ListingLedger& ledger);
+    FolderPreparation(const EngineEnvironment& environment, unsigned workers, MessagePump& pump, ListingLedger& ledger);
     ~FolderPreparation();
     FolderPreparation(const FolderPreparation&) = delete;
     FolderPreparation& operator=(const FolderPreparation&) = delete;

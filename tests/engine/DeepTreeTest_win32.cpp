@@ -21,10 +21,7 @@ public:
 
     static bool hasPage(std::size_t level) { return level % 1000 == 0 || level == kLevels - 1; }
     // The level of a folder's path, or of the page in it.
-    static std::size_t levelOf(const std::string& path)
-    {
-        return (path.size() - std::string(kRoot).size()) / 2;
-    }
+    static std::size_t levelOf(const std::string& path) { return (path.size() - std::string(kRoot).size()) / 2; }
 
     ListingResult list(const std::string& path) override
     {

@@ -818,9 +818,8 @@ TEST(ReadAhead, AWideTreeHoldsAtMostTheBoundOfEntries)
         if (stalled) return;
         stalled = true;
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] {
-            return held >= FolderPreparation::kMostAhead / 10 * 9 || site->listed == WideSite::kFolders;
-        });
+        changed.wait(
+            lock, [&] { return held >= FolderPreparation::kMostAhead / 10 * 9 || site->listed == WideSite::kFolders; });
     };
     FileCollector collector(host, env, [&](std::size_t now) { tell([&] { held = now; }); });
     std::vector<FileGroup> groups;
