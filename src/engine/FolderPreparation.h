@@ -62,7 +62,8 @@ public:
     // room to be ahead where the walk comes next: 128 Ki entries, some hundreds of folders
     // of hundreds of files, about ten megabytes.
     static constexpr std::size_t kMostAhead = 131072;
-    // The walk hands the nodes it is done with to the workers in batches of this weight.
+    // The walk hands the nodes it is done with to the workers in batches of this weight,
+    // or of this many nodes.
     static constexpr std::size_t kRetiredAtOnce = 1024;
 
 private:
