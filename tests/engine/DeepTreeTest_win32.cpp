@@ -45,7 +45,8 @@ TEST(DeepTree, AChainTenThousandLevelsDeepIsWalkedItsTitlesReadAndItsPageSaved)
         EngineEnvironment env = EngineEnvironment::native();
         env.lister = std::make_shared<DeepChainLister>();
         env.readFile = [](const std::string& path, const EnoughRead&) {
-            return "<title>" + std::to_string(DeepChainLister::levelOf(path)) + "</title>";
+            const std::string folder = path.substr(0, path.size() - std::string("p.htm").size());
+            return "<title>" + std::to_string(DeepChainLister::levelOf(folder)) + "</title>";
         };
         env.readAheadWorkers = workers;
         test::RecordingHost host;
