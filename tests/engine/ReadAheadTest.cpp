@@ -791,10 +791,11 @@ TEST(ReadAhead, AWalkWithoutWorkersHoldsTheListingsOfTheFoldersItIsIn)
 
 TEST(ReadAhead, AWideTreeHoldsAtMostTheBoundOfEntries)
 {
-    // The tree holds more than twice the bound. The walk stalls at its first pump until the
-    // workers hold nine tenths of it, or have listed the whole tree; then they hold it
-    // while the walk goes on. Beyond the bound: each worker's folder begun below it,
-    // the folders the walk is in, and the batch it fills for the workers to free.
+    // The tree holds more than twice the bound. The walk stalls at its first pump, and
+    // again halfway, once the workers have freed many batches of what it took, until the
+    // workers hold nine tenths of the bound, or have listed the whole tree. Beyond the
+    // bound: each worker's folder begun below it, the folders the walk is in, and the
+    // batch it fills for the workers to free.
     const auto site = std::make_shared<WideSite>();
     constexpr std::size_t kTreeEntries = WideSite::kWide + WideSite::kWide * WideSite::kWide * (1 + WideSite::kFiles);
     static_assert(kTreeEntries > 2 * FolderPreparation::kMostAhead);
@@ -813,10 +814,11 @@ TEST(ReadAhead, AWideTreeHoldsAtMostTheBoundOfEntries)
     env.readAheadWorkers = kWorkers;
     test::RecordingHost host;
     host.kinds.html = true;
-    bool stalled = false;
+    const std::size_t stallsAt[] = {0, WideSite::kFolders / 2};
+    std::size_t stalls = 0;
     host.onPump = [&] {
-        if (stalled) return;
-        stalled = true;
+        if (stalls == std::size(stallsAt) || host.walked.size() < stallsAt[stalls]) return;
+        ++stalls;
         std::unique_lock lock(mutex);
         changed.wait(
             lock, [&] { return held >= FolderPreparation::kMostAhead / 10 * 9 || site->listed == WideSite::kFolders; });
@@ -826,6 +828,7 @@ TEST(ReadAhead, AWideTreeHoldsAtMostTheBoundOfEntries)
     collector.collect("/w/", groups);
     EXPECT_EQ(groups.size(), static_cast<std::size_t>(WideSite::kWide * WideSite::kWide));
     EXPECT_EQ(site->listed, WideSite::kFolders);
+    EXPECT_EQ(stalls, std::size(stallsAt));
     const std::size_t folder = 1 + WideSite::kFiles;
     const std::size_t workers = LatencyGauge::kMostWorkers;
     EXPECT_GE(collector.mostEntriesHeld(), FolderPreparation::kMostAhead / 10 * 9);
