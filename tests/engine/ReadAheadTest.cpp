@@ -678,11 +678,11 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
 
 TEST(ReadAhead, TheTitleWorkersFillTheRoomAheadAgainOnlyOnceHalfOfItIsFree)
 {
-    // One page per group. The writer stalls before its second title, then after a
-    // quarter of the room, then after more than half of it: the workers fill the whole
-    // room, wait while the writer takes less than half of it, and then fill it again.
+    // One page per group. The writer stalls before its second title, then one file short
+    // of taking half the room, then once it has: the workers fill the whole room, wait
+    // while the writer takes less than half of it, and then fill it again.
     constexpr int kRoom = static_cast<int>(PageTitles::kTitlesAhead);
-    const int stalls[] = {1, 1 + kRoom / 4, 1 + kRoom / 2 + kRoom / 8};
+    const int stalls[] = {1, kRoom / 2, kRoom / 2 + 1};
     const auto lister = wideTree(3 * kRoom);
     std::atomic<int> reads {0};
     EngineEnvironment env = environmentOf(lister, [&reads](const std::string&, const EnoughRead&) {
