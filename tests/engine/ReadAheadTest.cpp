@@ -381,6 +381,17 @@ RunResult runOnce(unsigned seed, unsigned workers, unsigned maxDelayMicros, cons
     return result;
 }
 
+// The count once it has held still for a while: the workers have stopped, however slow
+// the machine.
+int stillCount(const std::atomic<int>& count)
+{
+    for (int seen = -1;;) {
+        if (seen == count) return seen;
+        seen = count;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 std::map<std::string, int> foldersListed(const std::map<std::string, int>& calls)
 {
     std::map<std::string, int> folders;
@@ -650,13 +661,7 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
     // page cannot be read, while the workers read ahead as far as they may.
     int listedAtStall = -1;
     host.onPump = [&] {
-        if (listedAtStall >= 0) return;
-        // Until the workers have stopped, however slow the machine.
-        for (int listed = -1; listed != lister->calls;) {
-            listed = lister->calls;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        listedAtStall = lister->calls;
+        if (listedAtStall < 0) listedAtStall = stillCount(lister->calls);
     };
     int readAtStall = -1;
     host.onTitleUnreadable = [&] {
@@ -672,6 +677,36 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
     EXPECT_LE(readAtStall, 1 + static_cast<int>(PageTitles::kTitlesAhead));
     EXPECT_GT(readAtStall, static_cast<int>(PageTitles::kTitlesAhead) / 2);
     EXPECT_EQ(reads, 1 + folders);
+}
+
+TEST(ReadAhead, TheTitleWorkersFillTheRoomAheadAgainOnlyOnceHalfOfItIsFree)
+{
+    // One page per group. The writer stalls before its second title, then one file short
+    // of taking half the room, then once it has: the workers fill the whole room, wait
+    // while the writer takes less than half of it, and then fill it again.
+    constexpr int kRoom = static_cast<int>(PageTitles::kTitlesAhead);
+    const int stalls[] = {1, kRoom / 2, kRoom / 2 + 1};
+    const auto lister = wideTree(3 * kRoom);
+    std::atomic<int> reads {0};
+    EngineEnvironment env = environmentOf(lister, [&reads](const std::string&, const EnoughRead&) {
+        ++reads;
+        return std::string("<title>t</title>");
+    });
+    env.readAheadWorkers = kWorkers;
+    LoggingHost host;
+    host.kinds.html = true;
+    host.titles = true;
+    std::vector<int> readAtStall;
+    host.onTitleQuestion = [&](int asked) {
+        if (std::find(std::begin(stalls), std::end(stalls), asked) != std::end(stalls))
+            readAtStall.push_back(stillCount(reads));
+    };
+    const test::TempTree out;
+    runLinkPage(host, env, "/w/", out.root());
+    // The writer's first page, then a room's worth ahead of where the writer last let the
+    // workers go on.
+    EXPECT_EQ(readAtStall, (std::vector<int> {1 + kRoom, 1 + kRoom, stalls[2] + kRoom}));
+    EXPECT_EQ(reads, 1 + 3 * kRoom);
 }
 
 TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
