@@ -19,7 +19,7 @@ constexpr int kFileListItemHeight = 12;
 } // namespace
 
 FormEngineHost::FormEngineHost(Ui::TForm1& ui, Desktop& desktop, const CodePage& cp)
-    : ui_(ui), desktop_(desktop), cp_(cp)
+    : ui_(ui), desktop_(desktop), cp_(cp), listBoxNames_(cp)
 {
 }
 
@@ -62,7 +62,7 @@ void FormEngineHost::pageWritingBegins()
     ui_.StatusBar1->showMessage(QCoreApplication::translate("TForm1", "まだまだ働いています。まっててね。"));
 }
 
-void FormEngineHost::fileListed(std::string_view name) { namesToShow_.append(toQString(cp_, name)); }
+void FormEngineHost::fileListed(std::string_view name) { listBoxNames_.add(name); }
 
 void FormEngineHost::titleUnreadable(const std::string&, const std::string&)
 {
@@ -102,18 +102,12 @@ void FormEngineHost::runBegins()
     setShowListEnabled(false);
     pacing_.restart();
     // Also the names left by a run that an error ended early.
-    namesToShow_.clear();
     listBoxNames_.clear();
     ui_.StatusBar1->showMessage(QCoreApplication::translate("TForm1", "がんばって働いています。まっててね。"));
 }
 
 void FormEngineHost::runEnds() { ui_.StatusBar1->showMessage(QString()); }
 
-void FormEngineHost::showListedNames()
-{
-    if (namesToShow_.isEmpty()) return;
-    listBoxNames_.append(namesToShow_);
-    namesToShow_.clear();
-}
+void FormEngineHost::showListedNames() { listBoxNames_.showAdded(); }
 
 } // namespace yoriyori

@@ -5,8 +5,6 @@
 #include "EngineHost.h"
 #include "NameListModel.h"
 
-#include <QStringList>
-
 namespace Ui {
 class TForm1;
 }
@@ -61,7 +59,6 @@ private:
     Desktop& desktop_;
     const CodePage& cp_;
     DispatchPacing pacing_;
-    QStringList namesToShow_;
     NameListModel listBoxNames_;
 };
 

@@ -4,8 +4,8 @@
 
 namespace yoriyori {
 
-FileCollector::FileCollector(EngineHost& host, const EngineEnvironment& environment)
-    : host_(host), environment_(environment)
+FileCollector::FileCollector(EngineHost& host, const EngineEnvironment& environment, ListingLedger::Watch watch)
+    : host_(host), environment_(environment), ledger_(std::move(watch))
 {
 }
 
@@ -14,28 +14,33 @@ WalkCounts FileCollector::collect(const std::string& directory, std::vector<File
     walked_.clear();
     unlisted_.clear();
     counts_ = {};
-    FolderPreparation preparation(environment_, environment_.readAheadWorkers, host_);
-    FolderNode root(directory);
-    walk(root, preparation, groups);
+    FolderPreparation preparation(environment_, environment_.readAheadWorkers, host_, ledger_);
+    walk(std::make_shared<FolderNode>(directory, ledger_), preparation, groups);
     return counts_;
 }
 
-void FileCollector::walk(FolderNode& root, FolderPreparation& preparation, std::vector<FileGroup>& groups)
+void FileCollector::walk(std::shared_ptr<FolderNode> root, FolderPreparation& preparation,
+                         std::vector<FileGroup>& groups)
 {
     // The folders being walked, from the top down, each at its next entry: the depth of
-    // a tree costs this stack, not the thread's.
+    // a tree costs this stack, not the thread's. A folder's node goes back to the
+    // preparation as the walk leaves it, so what the walk holds is the listings of the
+    // folders it is in.
     struct Walking {
-        FolderNode* node;
+        std::shared_ptr<FolderNode> node;
         std::size_t entry = 0;
         std::size_t subfolder = 0;
     };
     std::vector<Walking> walking;
-    if (begin(root, preparation, groups)) walking.push_back({&root});
+    if (begin(*root, preparation, groups))
+        walking.push_back({std::move(root)});
+    else
+        preparation.retire(std::move(root));
     while (!walking.empty()) {
         Walking& folder = walking.back();
         const std::vector<DirectoryEntry>& entries = (*folder.node->listing)->entries;
         if (folder.entry == entries.size()) {
-            preparation.retire(*folder.node);
+            preparation.retire(std::move(folder.node));
             host_.processMessages();
             walking.pop_back();
             // The entry of the folder above that led here is done.
@@ -43,11 +48,12 @@ void FileCollector::walk(FolderNode& root, FolderPreparation& preparation, std::
             continue;
         }
         if (isSubfolder(entries[folder.entry++])) {
-            FolderNode& subfolder = *folder.node->subfolders[folder.subfolder++];
-            if (begin(subfolder, preparation, groups)) {
-                walking.push_back({&subfolder});
+            std::shared_ptr<FolderNode> subfolder = std::move(folder.node->subfolders[folder.subfolder++]);
+            if (begin(*subfolder, preparation, groups)) {
+                walking.push_back({std::move(subfolder)});
                 continue;
             }
+            preparation.retire(std::move(subfolder));
         }
         host_.processMessages();
     }
@@ -73,8 +79,10 @@ bool FileCollector::begin(FolderNode& node, FolderPreparation& preparation, std:
         return false;
     }
 
-    // The subfolders first, as they are made from the path the group then takes.
+    // The subfolders first, as they are made from the path the group then takes. The
+    // folders the walk is in keep no path, so that a deep walk holds no path per level.
     preparation.walks(node);
+    std::string path = std::move(node.path);
     const bool prepared = node.preparedFor == kinds;
     std::vector<std::string> matches =
         prepared ? std::move(node.matches) : sortedMatches(node, kinds, environment_.collator);
@@ -84,7 +92,7 @@ bool FileCollector::begin(FolderNode& node, FolderPreparation& preparation, std:
         ++counts_.groups;
         counts_.files += matches.size();
         // Made for other kinds, the group's text is the writer's to make.
-        groups.emplace_back(std::move(node.path), std::move(matches), prepared ? std::move(node.text) : GroupText());
+        groups.emplace_back(std::move(path), std::move(matches), prepared ? std::move(node.text) : GroupText());
     }
     ++counts_.folders;
     host_.folderWalked(counts_);

@@ -6,8 +6,10 @@
 #include "FileGroup.h"
 #include "FolderNode.h"
 #include "IdentitySet.h"
+#include "ListingLedger.h"
 #include "UnlistedFolder.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,9 @@ class FolderPreparation;
 // folder's first step, and a folder prepared for other kinds is filtered here.
 class FileCollector {
 public:
-    FileCollector(EngineHost& host, const EngineEnvironment& environment);
+    // watch, when given, is told how many entries the walk's listings hold, each time
+    // that changes.
+    FileCollector(EngineHost& host, const EngineEnvironment& environment, ListingLedger::Watch watch = {});
 
     // directory ends in the path style's separator. Tells the host of every folder
     // walked, and gives what the walk counted. The groups are appended as the walk
@@ -33,9 +37,11 @@ public:
     WalkCounts collect(const std::string& directory, std::vector<FileGroup>& groups);
     // The folders the last walk could not list, in walk order.
     const std::vector<UnlistedFolder>& unlisted() const { return unlisted_; }
+    // The most entries the listings of the walks held at once, those read ahead included.
+    std::size_t mostEntriesHeld() const { return ledger_.most(); }
 
 private:
-    void walk(FolderNode& root, FolderPreparation& preparation, std::vector<FileGroup>& groups);
+    void walk(std::shared_ptr<FolderNode> root, FolderPreparation& preparation, std::vector<FileGroup>& groups);
     // A folder's first steps: its node taken, its group appended and the host told. True
     // when its entries are to be walked; false for a folder walked before by another path
     // and for one that cannot be listed, which are done with.
@@ -43,6 +49,7 @@ private:
 
     EngineHost& host_;
     const EngineEnvironment& environment_;
+    ListingLedger ledger_;
     IdentitySet walked_;
     std::vector<UnlistedFolder> unlisted_;
     WalkCounts counts_;

@@ -4,6 +4,23 @@
 
 namespace yoriyori {
 
+void FolderNode::keep(ListingResult folderListing)
+{
+    ledger.freed(entryCount());
+    listing.emplace(std::move(folderListing));
+    ledger.kept(entryCount());
+}
+
+void FolderNode::letGo()
+{
+    ledger.freed(entryCount());
+    listing.reset();
+    kinds = {};
+    matches = {};
+    text = {};
+    subfolders = {};
+}
+
 std::vector<std::string> sortedMatches(const FolderNode& node, const KindSelection& kinds,
                                        const WordSortCollator& collator)
 {

@@ -3,6 +3,7 @@
 #include "DirectoryLister.h"
 #include "GroupText.h"
 #include "KindFilter.h"
+#include "ListingLedger.h"
 #include "WordSortCollator.h"
 
 #include <atomic>
@@ -18,7 +19,8 @@ namespace yoriyori {
 // walk takes it: its listing, the kind of each name (which does not depend on the
 // boxes), the names of the kinds it was prepared for in sorted order with their page
 // text, and, unless the folder was met before by another path, its subfolders as nodes
-// of their own. The walk waits for the node's own state.
+// of their own. The walk waits for the node's own state. The node's listing is counted in
+// the walk's ledger from when it is kept until it is let go.
 struct FolderNode {
     enum State : int {
         Pending,               // not begun
@@ -28,7 +30,18 @@ struct FolderNode {
         DroppedWhilePreparing, // the walk passed it by while it was prepared: its preparer drops it
     };
 
-    explicit FolderNode(std::string folderPath) : path(std::move(folderPath)) {}
+    FolderNode(std::string folderPath, ListingLedger& walkLedger) : path(std::move(folderPath)), ledger(walkLedger) {}
+    ~FolderNode() { letGo(); }
+    FolderNode(const FolderNode&) = delete;
+    FolderNode& operator=(const FolderNode&) = delete;
+
+    // The folder's listing, in place of any before.
+    void keep(ListingResult folderListing);
+    // Frees what was prepared: the listing, the kinds, the matches and their text, and
+    // the subfolders' nodes.
+    void letGo();
+    // The entries of the listing, none when there is none.
+    std::size_t entryCount() const { return listing && *listing ? (*listing)->entries.size() : 0; }
 
     std::string path; // ends in the path style's separator; the walk hands it on to the folder's group
     std::atomic<int> state {Pending};
@@ -36,7 +49,8 @@ struct FolderNode {
     bool preparedAhead = false;        // by a worker, so counted among the nodes held ahead
     bool preparedByWalk = false;       // on the walk's thread, so its memory is the walk's to free
 
-    std::optional<ListingResult> listing;
+    ListingLedger& ledger;
+    std::optional<ListingResult> listing;       // set through keep
     std::vector<std::optional<FileKind>> kinds; // one per entry of the listing
     KindSelection preparedFor;
     std::vector<std::string> matches;                    // the names of those kinds, sorted

@@ -27,8 +27,9 @@ KindSelection kindsOf(unsigned bits)
 
 } // namespace
 
-FolderPreparation::FolderPreparation(const EngineEnvironment& environment, unsigned workers, MessagePump& pump)
-    : environment_(environment), pump_(pump)
+FolderPreparation::FolderPreparation(const EngineEnvironment& environment, unsigned workers, MessagePump& pump,
+                                     ListingLedger& ledger)
+    : environment_(environment), pump_(pump), ledger_(ledger)
 {
     crew_.start(workers);
 }
@@ -40,8 +41,9 @@ FolderPreparation::~FolderPreparation()
         // What is left is freed on the workers too, before they stop; short of memory
         // for that, here with the object.
         try {
+            held_.fetch_add(retiring_.weight, std::memory_order_relaxed);
             retired_.push_back(std::move(retiring_));
-            retired_.push_back(std::move(stack_));
+            retired_.push_back({std::move(stack_)});
         } catch (const std::bad_alloc&) {
         }
         stopping_ = true;
@@ -68,7 +70,7 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
                 std::shared_ptr<FolderNode> other;
                 {
                     const std::lock_guard lock(mutex_);
-                    other = nextToPrepare(retiring_);
+                    other = nextToPrepare(retiring_.nodes);
                 }
                 if (!other) break;
                 other->preparedByWalk = true;
@@ -78,7 +80,7 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
                 ready_, readyMutex_, [&node] { return node.state.load() == FolderNode::Ready; },
                 [this] { pump_.processMessagesWhileWaiting(true); });
         }
-        if (node.preparedAhead) release();
+        if (node.preparedAhead) release(weightOf(node));
     }
     if (node.error) std::rethrow_exception(node.error);
     if (!*node.listing && node.listing->failure().resourcesExhausted) prepareAgainAlone(node, kinds);
@@ -109,17 +111,19 @@ void FolderPreparation::passes(FolderNode& node)
     for (const std::shared_ptr<FolderNode>& subfolder : node.subfolders) drop(*subfolder);
 }
 
-void FolderPreparation::retire(FolderNode& node)
+void FolderPreparation::retire(std::shared_ptr<FolderNode> node)
 {
-    if (crew_.size() == 0) {
-        node.subfolders.clear();
+    // What the walk prepared it frees now, also where the workers' stack still points to
+    // the node. What a worker prepared goes back to the workers, and counts again until
+    // they have freed it.
+    if (crew_.size() == 0 || node->preparedByWalk) {
+        node->letGo();
         return;
     }
-    // What a worker prepared goes back to the workers; what the walk prepared it frees.
-    for (std::shared_ptr<FolderNode>& subfolder : node.subfolders)
-        if (!subfolder->preparedByWalk) retiring_.push_back(std::move(subfolder));
-    node.subfolders.clear();
-    if (retiring_.size() < kRetiredAtOnce) return;
+    retiring_.weight += weightOf(*node);
+    retiring_.nodes.push_back(std::move(node));
+    if (retiring_.weight < kRetiredAtOnce && retiring_.nodes.size() < kRetiredAtOnce) return;
+    held_.fetch_add(retiring_.weight, std::memory_order_relaxed);
     {
         const std::lock_guard lock(mutex_);
         retired_.push_back(std::move(retiring_));
@@ -138,7 +142,7 @@ void FolderPreparation::drop(FolderNode& node)
     if (state != FolderNode::Ready) return; // dropped before
     // Prepared, by a worker or by the walk, with what it made below it.
     node.state.store(FolderNode::Dropped, std::memory_order_relaxed);
-    if (node.preparedAhead) release();
+    if (node.preparedAhead) release(weightOf(node));
     passes(node);
 }
 
@@ -148,7 +152,7 @@ void FolderPreparation::prepare(FolderNode& node, const KindSelection& kinds)
         const auto listingStarts = std::chrono::steady_clock::now();
         {
             const ResourceGate::Pass pass(gate_);
-            node.listing.emplace(environment_.lister->list(node.path));
+            node.keep(environment_.lister->list(node.path));
         }
         if (node.preparedAhead)
             crew_.called(std::chrono::steady_clock::now() - listingStarts, idle_.load(std::memory_order_relaxed) > 0);
@@ -180,7 +184,7 @@ void FolderPreparation::makeSubfolders(FolderNode& node)
     node.subfolders.reserve(static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), isSubfolder)));
     for (const DirectoryEntry& entry : entries)
         if (isSubfolder(entry))
-            node.subfolders.push_back(std::make_shared<FolderNode>(node.path + entry.name + separator));
+            node.subfolders.push_back(std::make_shared<FolderNode>(node.path + entry.name + separator, ledger_));
 }
 
 void FolderPreparation::offer(const Nodes& nodes)
@@ -194,11 +198,11 @@ void FolderPreparation::offer(const Nodes& nodes)
     work_.notify_all();
 }
 
-void FolderPreparation::release()
+void FolderPreparation::release(std::size_t weight)
 {
     // The workers stopped for room start again once half of it is free.
-    const std::size_t held = held_.fetch_sub(1, std::memory_order_relaxed);
-    if (held != kMostAhead / 2 + 1) return;
+    const std::size_t held = held_.fetch_sub(weight, std::memory_order_relaxed);
+    if (held <= kMostAhead / 2 || held - weight > kMostAhead / 2) return;
     {
         const std::lock_guard lock(mutex_);
     }
@@ -229,6 +233,7 @@ void FolderPreparation::prepareAhead(FolderNode& node)
 {
     node.preparedAhead = true;
     prepare(node, kindsOf(wanted_.load(std::memory_order_relaxed)));
+    held_.fetch_add(node.entryCount(), std::memory_order_relaxed);
     // Before the node is ready: once it is, it is the walk's.
     try {
         if (node.followed) offer(node.subfolders);
@@ -245,7 +250,7 @@ void FolderPreparation::prepareAhead(FolderNode& node)
         }
     } else {
         // The walk passed it by meanwhile.
-        release();
+        release(weightOf(node));
         passes(node);
     }
 }
@@ -264,7 +269,7 @@ void FolderPreparation::serveUntilStopped()
 {
     for (;;) {
         std::shared_ptr<FolderNode> node;
-        Nodes freed; // off the lock, at the end of the round
+        Batch freed; // off the lock, at the end of the round
         {
             std::unique_lock lock(mutex_);
             ++idle_;
@@ -276,10 +281,15 @@ void FolderPreparation::serveUntilStopped()
             } else if (stopping_) {
                 return;
             } else {
-                node = nextToPrepare(freed);
+                node = nextToPrepare(freed.nodes);
             }
         }
-        if (node) prepareAhead(*node);
+        if (node) {
+            prepareAhead(*node);
+        } else if (freed.weight > 0) {
+            freed.nodes = {};
+            release(freed.weight);
+        }
     }
 }
 

@@ -24,16 +24,18 @@ namespace yoriyori {
 // meanwhile. A folder's subfolders are made once per run, by the first path that
 // reaches the folder, so links that lead to a folder again are listed but not followed;
 // when the walk walks a folder by another path than the one followed, it makes that
-// path's subfolders itself. The nodes prepared ahead and not yet taken are at most
-// kMostAhead. The nodes the walk is done with are freed where they were prepared, those
-// of the workers on the workers, so that the walk never waits for another thread's heap.
-// While the listings wait long, as on a network share, more workers join (WorkerCrew).
-// With no workers the walk prepares and frees every node itself. Destruction stops the
-// workers and joins them, also when the walk is left by an exception.
+// path's subfolders itself. What the workers hold is bounded by what it weighs, not by
+// the number of folders, so that a wide tree costs no more than a narrow one (weightOf).
+// The walk hands each node back as it leaves the folder; those of the workers are freed
+// on the workers, so that the walk never waits for another thread's heap. While the
+// listings wait long, as on a network share, more workers join (WorkerCrew). With no
+// workers the walk prepares and frees every node itself. Destruction stops the workers
+// and joins them, also when the walk is left by an exception.
 class FolderPreparation {
 public:
     // pump is let handle what is pending while the walk waits for a worker.
-    FolderPreparation(const EngineEnvironment& environment, unsigned workers, MessagePump& pump);
+    // The nodes' listings are counted in ledger.
+    FolderPreparation(const EngineEnvironment& environment, unsigned workers, MessagePump& pump, ListingLedger& ledger);
     ~FolderPreparation();
     FolderPreparation(const FolderPreparation&) = delete;
     FolderPreparation& operator=(const FolderPreparation&) = delete;
@@ -47,15 +49,22 @@ public:
     void walks(FolderNode& node);
     // The walk does not walk the folder of node: what was made below it is dropped.
     void passes(FolderNode& node);
-    // The walk is done with the subfolders of node: they are freed.
-    void retire(FolderNode& node);
+    // The walk is done with the folder of node and everything below it: it is freed.
+    void retire(std::shared_ptr<FolderNode> node);
 
-    // The workers' order strays from the walk's where several finish at once, so they
-    // need room to be ahead where the walk comes next: 64 Ki nodes of a few hundred bytes
-    // each.
-    static constexpr std::size_t kMostAhead = 65536;
-    // The walk hands the nodes it is done with to the workers this many at a time.
-    static constexpr std::size_t kRetiredAtOnce = 256;
+    // What a node weighs against the bound: one for itself and one for each entry of its
+    // listing, which its kinds, matches and text follow.
+    static std::size_t weightOf(const FolderNode& node) { return 1 + node.entryCount(); }
+    // The most the workers hold, in weight: the nodes prepared ahead that the walk has
+    // not taken, and the nodes the walk is done with that wait for a worker to free
+    // them. A worker begins a node only below it, so each may pass it by one folder. The
+    // workers' order strays from the walk's where several finish at once, so they need
+    // room to be ahead where the walk comes next: 128 Ki entries, some hundreds of folders
+    // of hundreds of files, about ten megabytes.
+    static constexpr std::size_t kMostAhead = 131072;
+    // The walk hands the nodes it is done with to the workers in batches of this weight,
+    // or of this many nodes.
+    static constexpr std::size_t kRetiredAtOnce = 1024;
 
 private:
     using Nodes = std::vector<std::shared_ptr<FolderNode>>;
@@ -74,12 +83,13 @@ private:
     void makeSubfolders(FolderNode& node);
     // Onto the stack, the first node on top.
     void offer(const Nodes& nodes);
-    // A node prepared ahead no longer held: the workers may go on when there is room.
-    void release();
+    // Weight no longer held: the workers may go on when there is room.
+    void release(std::size_t weight);
     void drop(FolderNode& node);
 
     const EngineEnvironment& environment_;
     MessagePump& pump_;
+    ListingLedger& ledger_;
     std::atomic<unsigned> wanted_ {0}; // the kinds the walk read last, as bits
 
     std::mutex followedMutex_;
@@ -88,10 +98,15 @@ private:
     std::mutex mutex_;
     std::condition_variable work_;
     Nodes stack_;
-    std::vector<Nodes> retired_; // batches of nodes the walk is done with, for the workers to free
+    // Nodes the walk is done with, for the workers to free, and their weight.
+    struct Batch {
+        Nodes nodes;
+        std::size_t weight = 0;
+    };
+    std::vector<Batch> retired_;
     bool stopping_ = false;
-    std::atomic<std::size_t> held_ {0}; // prepared ahead and not yet taken or dropped
-    Nodes retiring_;                    // the walk's batch being filled
+    std::atomic<std::size_t> held_ {0}; // the weight the workers hold, as kMostAhead counts it
+    Batch retiring_;                    // the walk's batch being filled, not yet counted
 
     // Where the walk sleeps, a slice at a time, while a worker prepares the node it waits
     // for. (Not the atomic's own wait: mingw-w64's can miss its wake-up.)

@@ -67,13 +67,15 @@ void PageTitles::reach(std::size_t group)
     // A group no worker has begun is the writer's from now on.
     int owner = Nobody;
     groups_[group].owner.compare_exchange_strong(owner, Writer);
-    // A worker that waits sees the writer's new group, or is seen here and woken.
-    if (idle_.load() > 0 && mayBegin(next_.load(), group)) {
-        {
-            const std::lock_guard lock(mutex_);
-        }
-        work_.notify_one();
+    // A worker that waits sees the writer's new group, or is seen here and woken: once,
+    // when half the room ahead has come free, to fill it again with the others.
+    if (filling_.load() || idle_.load() == 0 || !mayBegin(next_.load(), group)) return;
+    {
+        const std::lock_guard lock(mutex_);
+        if (filling_ || !mayBegin(next_, writerAt_)) return;
+        filling_ = true;
     }
+    work_.notify_one();
 }
 
 std::size_t PageTitles::filesAhead(std::size_t next, std::size_t writerAt) const
@@ -81,10 +83,16 @@ std::size_t PageTitles::filesAhead(std::size_t next, std::size_t writerAt) const
     return next <= writerAt + 1 ? 0 : filesBefore_[next] - filesBefore_[writerAt + 1];
 }
 
+bool PageTitles::hasRoomFor(std::size_t next, std::size_t writerAt) const
+{
+    return next < files_.size() && (next == writerAt + 1 || filesAhead(next + 1, writerAt) <= kTitlesAhead);
+}
+
 bool PageTitles::mayBegin(std::size_t next, std::size_t writerAt) const
 {
     next = std::max(next, writerAt + 1);
-    return next < files_.size() && (next == writerAt + 1 || filesAhead(next, writerAt) <= kTitlesAhead / 2);
+    return hasRoomFor(next, writerAt) &&
+           (next == writerAt + 1 || filling_ || filesAhead(next, writerAt) <= kTitlesAhead / 2);
 }
 
 void PageTitles::serve()
@@ -118,8 +126,7 @@ void PageTitles::serveUntilStopped()
             // that the workers share the groups the writer needs next when each read
             // waits long.
             const std::size_t most = std::max<std::size_t>(1, kTitlesAhead / 4 / std::max(1u, crew_.size()));
-            while (next < files_.size() && files < most && taken.size() < taken.capacity() &&
-                   (next == writerAt + 1 || filesAhead(next + 1, writerAt) <= kTitlesAhead)) {
+            while (files < most && taken.size() < taken.capacity() && hasRoomFor(next, writerAt)) {
                 int owner = Nobody;
                 if (groups_[next].owner.compare_exchange_strong(owner, Worker)) {
                     taken.push_back(next);
@@ -128,6 +135,9 @@ void PageTitles::serveUntilStopped()
                 ++next;
             }
             next_ = next;
+            // The others join while there is room; once it is full, they wait until half
+            // of it has come free.
+            filling_ = hasRoomFor(next, writerAt);
             if (mayBegin(next_, writerAt_)) work_.notify_one();
         }
         for (const std::size_t group : taken) {

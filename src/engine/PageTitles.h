@@ -19,14 +19,16 @@
 namespace yoriyori {
 
 // The titles of one page's files, found group by group on a few workers ahead of the
-// writer, which takes them in page order. Nothing starts before the first title is
-// asked for, so a page written without titles opens nothing; the workers then go on
-// from the group after the writer's, and start again wherever the writer asks in a
-// group they had not reached. A group no worker has begun is the writer's own: it finds
-// each title itself as it asks, exactly as a run without workers does. A title found
-// for a file the writer then passes by is dropped; a file that could not be read is
-// only told by the writer, when it takes its title. While the reads wait long, as on a
-// network share, more workers join (WorkerCrew). Destruction stops and joins the
+// writer, which takes them in page order. Nothing starts before the first title is asked
+// for, so a page written without titles opens nothing; the workers then go on from the
+// group after the writer's, and start again wherever the writer asks in a group they had
+// not reached. They fill the room ahead of the writer (kTitlesAhead), then wait until
+// half of it is free: the writer wakes one of them once per half a room, not once per
+// group, and the others join it. A group no worker has begun is the writer's own: it
+// finds each title itself as it asks, exactly as a run without workers does. A title
+// found for a file the writer then passes by is dropped; a file that could not be read
+// is only told by the writer, when it takes its title. While the reads wait long, as on
+// a network share, more workers join (WorkerCrew). Destruction stops and joins the
 // workers, also when the page is left by an exception.
 class PageTitles {
 public:
@@ -65,9 +67,12 @@ private:
     void serve();
     void serveUntilStopped();
     void find(std::size_t group);
-    // Whether a worker may begin the group at next, with the writer at writerAt: one
-    // that was waiting only once half the room ahead is free, so that the writer wakes
-    // the workers seldom and each takes many groups at a time.
+    // Whether the group at next fits in the room ahead of the writer at writerAt; the one
+    // right after the writer's always does.
+    bool hasRoomFor(std::size_t next, std::size_t writerAt) const;
+    // Whether a worker may begin the group at next, with the writer at writerAt: while the
+    // workers fill the room, as long as it has room; else once half the room is free, so
+    // that the writer wakes a worker once per half a room, and the others join from there.
     bool mayBegin(std::size_t next, std::size_t writerAt) const;
     std::size_t filesAhead(std::size_t next, std::size_t writerAt) const;
 
@@ -82,6 +87,7 @@ private:
     std::condition_variable work_;
     std::atomic<std::size_t> next_ {0}; // the first group no worker has looked at; changed under mutex_
     std::atomic<int> idle_ {0};         // workers waiting for work
+    std::atomic<bool> filling_ {false}; // the workers fill the room ahead; changed under mutex_
     std::atomic<bool> stopping_ {false};
     WorkerFault fault_; // what a worker threw outside a group
     ResourceGate gate_; // the workers' reads pass it

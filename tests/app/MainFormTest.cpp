@@ -1,11 +1,14 @@
 #include "DirectoryPath.h"
 #include "Lines.h"
+#include "NameListModel.h"
 #include "StartedForm.h"
 #include "TestSystem.h"
 #include "ToolMessages.h"
 #include "YoriyoriApplication.h"
 
+#include <QAbstractItemModelTester>
 #include <QFontInfo>
+#include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QtGui/qpa/qwindowsysteminterface.h>
@@ -34,6 +37,7 @@ private slots:
     void eachUnreadableTitleCostsOneMessage();
     void kindTickedDuringARunChangesOnlyLaterFolders();
     void secondRunClearsTheFirst();
+    void theFileListShowsItsHeldNamesABatchAtATime();
     void folderNamedSoIsListedShownAndLinked();
     void nameInTheLocalesCharsetIsShownAsItsText();
     void exitDuringARunSavesThePageThenEnds();
@@ -245,6 +249,39 @@ void MainFormTest::secondRunClearsTheFirst()
     s.generate();
     QCOMPARE(s.listedNames(), QStringList({"b.htm"}));
     QCOMPARE(linesOf(s.form->fileList()), (std::vector<std::string> {"<hr>", s.tree.path("two/b.htm"), "<hr>"}));
+}
+
+void MainFormTest::theFileListShowsItsHeldNamesABatchAtATime()
+{
+    // The names come as code-page bytes and are text only when the list asks for a row.
+    const CodePage& cp = CodePage::cp932();
+    NameListModel names(cp);
+    const QAbstractItemModelTester tester(&names, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy inserted(&names, &QAbstractItemModel::rowsInserted);
+    const auto shown = [&names] {
+        QStringList rows;
+        for (int row = 0; row < names.rowCount(); ++row) rows << names.data(names.index(row, 0)).toString();
+        return rows;
+    };
+    names.add("a.htm");
+    names.add(encodeText(cp, "ソ表.htm"));
+    QCOMPARE(names.rowCount(), 0);
+    names.showAdded();
+    names.add("b.htm");
+    names.showAdded();
+    names.showAdded();
+    QCOMPARE(shown(), QStringList({"a.htm", QStringLiteral("ソ表.htm"), "b.htm"}));
+    QVERIFY(!names.index(names.rowCount(), 0).isValid());
+    // One insertion a batch, of the rows it adds.
+    QCOMPARE(inserted.size(), 2);
+    QCOMPARE(inserted[0].mid(1), QVariantList({0, 1}));
+    QCOMPARE(inserted[1].mid(1), QVariantList({2, 2}));
+
+    names.clear();
+    QCOMPARE(names.rowCount(), 0);
+    names.add("c.htm");
+    names.showAdded();
+    QCOMPARE(shown(), QStringList({"c.htm"}));
 }
 
 void MainFormTest::folderNamedSoIsListedShownAndLinked()

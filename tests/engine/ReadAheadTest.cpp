@@ -1,6 +1,7 @@
 #include "DataEnvironment.h"
 #include "FakeDirectoryLister.h"
 #include "FileAccess.h"
+#include "FileCollector.h"
 #include "FolderPreparation.h"
 #include "LatencyGauge.h"
 #include "Lines.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
@@ -379,6 +381,17 @@ RunResult runOnce(unsigned seed, unsigned workers, unsigned maxDelayMicros, cons
     return result;
 }
 
+// The count once it has held still for a while: the workers have stopped, however slow
+// the machine.
+int stillCount(const std::atomic<int>& count)
+{
+    for (int seen = -1;;) {
+        if (seen == count) return seen;
+        seen = count;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 std::map<std::string, int> foldersListed(const std::map<std::string, int>& calls)
 {
     std::map<std::string, int> folders;
@@ -631,7 +644,8 @@ TEST(ReadAhead, AListingThatFailsWithAnExceptionEndsTheWalkWhereItWouldWithout)
 
 TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
 {
-    const int folders = 2 * static_cast<int>(FolderPreparation::kMostAhead + PageTitles::kTitlesAhead);
+    // Each folder weighs two, itself and its page: the tree weighs twice the bound.
+    const int folders = static_cast<int>(FolderPreparation::kMostAhead + 2 * PageTitles::kTitlesAhead);
     const auto lister = wideTree(folders);
     std::atomic<int> reads {0};
     EngineEnvironment env = environmentOf(lister, [&reads](const std::string& path, const EnoughRead&) {
@@ -647,13 +661,7 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
     // page cannot be read, while the workers read ahead as far as they may.
     int listedAtStall = -1;
     host.onPump = [&] {
-        if (listedAtStall >= 0) return;
-        // Until the workers have stopped, however slow the machine.
-        for (int listed = -1; listed != lister->calls;) {
-            listed = lister->calls;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        listedAtStall = lister->calls;
+        if (listedAtStall < 0) listedAtStall = stillCount(lister->calls);
     };
     int readAtStall = -1;
     host.onTitleUnreadable = [&] {
@@ -663,12 +671,42 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
     const test::TempTree out;
     runLinkPage(host, env, "/w/", out.root());
     // The root listing itself, then what the workers may hold.
-    EXPECT_LE(listedAtStall, 1 + static_cast<int>(FolderPreparation::kMostAhead + kWorkers));
-    EXPECT_GT(listedAtStall, static_cast<int>(FolderPreparation::kMostAhead) / 2);
+    EXPECT_LE(listedAtStall, 1 + static_cast<int>(FolderPreparation::kMostAhead / 2 + kWorkers));
+    EXPECT_GT(listedAtStall, static_cast<int>(FolderPreparation::kMostAhead) / 4);
     EXPECT_EQ(lister->calls, 1 + folders);
     EXPECT_LE(readAtStall, 1 + static_cast<int>(PageTitles::kTitlesAhead));
     EXPECT_GT(readAtStall, static_cast<int>(PageTitles::kTitlesAhead) / 2);
     EXPECT_EQ(reads, 1 + folders);
+}
+
+TEST(ReadAhead, TheTitleWorkersFillTheRoomAheadAgainOnlyOnceHalfOfItIsFree)
+{
+    // One page per group. The writer stalls before its second title, then one file short
+    // of taking half the room, then once it has: the workers fill the whole room, wait
+    // while the writer takes less than half of it, and then fill it again.
+    constexpr int kRoom = static_cast<int>(PageTitles::kTitlesAhead);
+    const int stalls[] = {1, kRoom / 2, kRoom / 2 + 1};
+    const auto lister = wideTree(3 * kRoom);
+    std::atomic<int> reads {0};
+    EngineEnvironment env = environmentOf(lister, [&reads](const std::string&, const EnoughRead&) {
+        ++reads;
+        return std::string("<title>t</title>");
+    });
+    env.readAheadWorkers = kWorkers;
+    LoggingHost host;
+    host.kinds.html = true;
+    host.titles = true;
+    std::vector<int> readAtStall;
+    host.onTitleQuestion = [&](int asked) {
+        if (std::find(std::begin(stalls), std::end(stalls), asked) != std::end(stalls))
+            readAtStall.push_back(stillCount(reads));
+    };
+    const test::TempTree out;
+    runLinkPage(host, env, "/w/", out.root());
+    // The writer's first page, then a room's worth ahead of where the writer last let the
+    // workers go on.
+    EXPECT_EQ(readAtStall, (std::vector<int> {1 + kRoom, 1 + kRoom, stalls[2] + kRoom}));
+    EXPECT_EQ(reads, 1 + 3 * kRoom);
 }
 
 TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
@@ -726,4 +764,111 @@ TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find(">t / p.htm</a>") != std::string::npos; }),
               kFolders);
+}
+
+namespace {
+
+// /w/ with kWide folders of kWide folders of kFiles files, one in twenty of them a page;
+// every listing counted.
+struct WideSite : DirectoryLister {
+    static constexpr int kWide = 40;
+    static constexpr int kFiles = 200;
+    static constexpr int kFolders = 1 + kWide + kWide * kWide;
+
+    test::FakeDirectoryLister tree;
+    std::atomic<int> listed {0};
+    std::function<void()> onListed;
+
+    WideSite()
+    {
+        std::vector<std::string> files;
+        for (int f = 0; f < kFiles; ++f) files.push_back("f" + std::to_string(f) + (f % 20 == 0 ? ".htm" : ".dat"));
+        std::vector<std::string> top;
+        for (int a = 0; a < kWide; ++a) {
+            const std::string outer = "a" + std::to_string(a) + "/";
+            top.push_back(outer);
+            std::vector<std::string> inner;
+            for (int b = 0; b < kWide; ++b) {
+                inner.push_back("b" + std::to_string(b) + "/");
+                tree.add("/w/" + outer + inner.back(), files, '/');
+            }
+            tree.add("/w/" + outer, inner, '/');
+        }
+        tree.add("/w/", top, '/');
+    }
+
+    ListingResult list(const std::string& path) override
+    {
+        ListingResult listing = tree.list(path);
+        ++listed;
+        if (onListed) onListed();
+        return listing;
+    }
+};
+
+} // namespace
+
+TEST(ReadAhead, AWalkWithoutWorkersHoldsTheListingsOfTheFoldersItIsIn)
+{
+    // Each folder's listing is freed as the walk leaves it, not when its parent is done:
+    // at most the root's, one outer folder's and one inner folder's at once.
+    const auto site = std::make_shared<WideSite>();
+    EngineEnvironment env = environmentOf(site);
+    env.readAheadWorkers = 0;
+    test::RecordingHost host;
+    host.kinds.html = true;
+    FileCollector collector(host, env);
+    std::vector<FileGroup> groups;
+    collector.collect("/w/", groups);
+    EXPECT_EQ(groups.size(), static_cast<std::size_t>(WideSite::kWide * WideSite::kWide));
+    EXPECT_EQ(collector.mostEntriesHeld(), static_cast<std::size_t>(2 * WideSite::kWide + WideSite::kFiles));
+}
+
+TEST(ReadAhead, AWideTreeHoldsAtMostTheBoundOfEntries)
+{
+    // The tree holds more than twice the bound. The walk stalls at its first pump, and
+    // again halfway, once the workers have freed many batches of what it took, until the
+    // workers hold nine tenths of the bound, or have listed the whole tree. Beyond the
+    // bound: each worker's folder begun below it, the folders the walk is in, and the
+    // batch it fills for the workers to free.
+    const auto site = std::make_shared<WideSite>();
+    constexpr std::size_t kTreeEntries = WideSite::kWide + WideSite::kWide * WideSite::kWide * (1 + WideSite::kFiles);
+    static_assert(kTreeEntries > 2 * FolderPreparation::kMostAhead);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t held = 0;
+    const auto tell = [&](auto&& change) {
+        {
+            const std::lock_guard lock(mutex);
+            change();
+        }
+        changed.notify_all();
+    };
+    site->onListed = [&] { tell([] {}); };
+    EngineEnvironment env = environmentOf(site);
+    env.readAheadWorkers = kWorkers;
+    test::RecordingHost host;
+    host.kinds.html = true;
+    const std::size_t stallsAt[] = {0, WideSite::kFolders / 2};
+    std::size_t stalls = 0;
+    host.onPump = [&] {
+        if (stalls == std::size(stallsAt) || host.walked.size() < stallsAt[stalls]) return;
+        ++stalls;
+        std::unique_lock lock(mutex);
+        changed.wait(
+            lock, [&] { return held >= FolderPreparation::kMostAhead / 10 * 9 || site->listed == WideSite::kFolders; });
+    };
+    FileCollector collector(host, env, [&](std::size_t now) { tell([&] { held = now; }); });
+    std::vector<FileGroup> groups;
+    collector.collect("/w/", groups);
+    EXPECT_EQ(groups.size(), static_cast<std::size_t>(WideSite::kWide * WideSite::kWide));
+    EXPECT_EQ(site->listed, WideSite::kFolders);
+    EXPECT_EQ(stalls, std::size(stallsAt));
+    const std::size_t folder = 1 + WideSite::kFiles;
+    const std::size_t workers = LatencyGauge::kMostWorkers;
+    EXPECT_GE(collector.mostEntriesHeld(), FolderPreparation::kMostAhead / 10 * 9);
+    EXPECT_LE(collector.mostEntriesHeld(), FolderPreparation::kMostAhead + workers * folder + 2 * WideSite::kWide +
+                                               folder + FolderPreparation::kRetiredAtOnce + folder);
+    // Everything was let go.
+    EXPECT_EQ(held, 0u);
 }
