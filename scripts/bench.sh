@@ -3,9 +3,11 @@
 # engine beside a readdir walk, find, fd, tree -H and a grep pipeline, and behind a
 # delay as of a network share. Arguments go to linkpage-bench (--keep [DIR] keeps the
 # trees for the next run).
+#   JOBS  parallel build jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+jobs="${JOBS:-$(nproc)}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target linkpage-bench linkpage-pump-bench linkpage-window-bench
+cmake --build build --target linkpage-bench linkpage-pump-bench linkpage-window-bench -j"$jobs"
 build/bench/linkpage-bench "$@"
