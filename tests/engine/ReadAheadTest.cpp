@@ -632,43 +632,88 @@ TEST(ReadAhead, AListingThatFailsWithAnExceptionEndsTheWalkWhereItWouldWithout)
 TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
 {
     const int folders = 2 * static_cast<int>(FolderPreparation::kMostAhead + PageTitles::kTitlesAhead);
-    const auto lister = wideTree(folders);
-    std::atomic<int> reads {0};
-    EngineEnvironment env = environmentOf(lister, [&reads](const std::string& path, const EnoughRead&) {
-        ++reads;
+    const int mostListingsAhead = 1 + static_cast<int>(FolderPreparation::kMostAhead + kWorkers);
+    const int mostHeadsAhead = 1 + static_cast<int>(PageTitles::kTitlesAhead);
+    // How far the workers are ahead of the walk and of the writer, at each of their calls.
+    struct Progress {
+        std::atomic<int> walked {0};
+        std::atomic<int> written {0};
+        std::atomic<int> listed {0};
+        std::atomic<int> read {0};
+        std::atomic<int> mostListedAhead {0};
+        std::atomic<int> mostReadAhead {0};
+        static void keepMost(std::atomic<int>& most, int now)
+        {
+            for (int was = most; now > was && !most.compare_exchange_weak(was, now);) {
+            }
+        }
+    } progress;
+    struct AheadLister : DirectoryLister {
+        std::shared_ptr<SlowLister> tree;
+        Progress* progress = nullptr;
+        ListingResult list(const std::string& path) override
+        {
+            Progress::keepMost(progress->mostListedAhead, ++progress->listed - progress->walked);
+            return tree->list(path);
+        }
+    };
+    const auto lister = std::make_shared<AheadLister>();
+    lister->tree = wideTree(folders);
+    lister->progress = &progress;
+    EngineEnvironment env = environmentOf(lister, [&progress](const std::string& path, const EnoughRead&) {
+        Progress::keepMost(progress.mostReadAhead, ++progress.read - progress.written);
         if (path == "/w/top.htm") throw FileError("cannot open");
         return std::string("<title>t</title>");
     });
     env.readAheadWorkers = kWorkers;
-    LoggingHost host;
+    struct CountingHost : LoggingHost {
+        Progress* progress = nullptr;
+        bool writing = false;
+        void folderWalked(const WalkCounts& soFar) override
+        {
+            ++progress->walked;
+            LoggingHost::folderWalked(soFar);
+        }
+        void pageWritingBegins() override
+        {
+            writing = true;
+            LoggingHost::pageWritingBegins();
+        }
+        void fileListed(std::string_view name) override
+        {
+            if (writing) ++progress->written;
+            LoggingHost::fileListed(name);
+        }
+    } host;
+    host.progress = &progress;
     host.kinds.html = true;
     host.titles = true;
-    // The run's thread stalls at its first pump, and where it is told that the first
-    // page cannot be read, while the workers read ahead as far as they may.
+    // The run's thread stalls at its first pump until the workers have filled all the
+    // room for listings they have ahead, and where it is told that the first page cannot
+    // be read until they have read more than half the heads they may hold.
+    const auto stallUntil = [](const std::atomic<int>& count, int reached) {
+        // Only so that a run that never gets there ends; the wait is for the count.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (count < reached && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+        return count.load();
+    };
     int listedAtStall = -1;
     host.onPump = [&] {
-        if (listedAtStall >= 0) return;
-        // Until the workers have stopped, however slow the machine.
-        for (int listed = -1; listed != lister->calls;) {
-            listed = lister->calls;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        listedAtStall = lister->calls;
+        if (listedAtStall < 0) listedAtStall = stallUntil(progress.listed, 1 + FolderPreparation::kMostAhead);
     };
     int readAtStall = -1;
-    host.onTitleUnreadable = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        readAtStall = reads;
-    };
+    host.onTitleUnreadable = [&] { readAtStall = stallUntil(progress.read, 2 + PageTitles::kTitlesAhead / 2); };
     const test::TempTree out;
     runLinkPage(host, env, "/w/", out.root());
     // The root listing itself, then what the workers may hold.
-    EXPECT_LE(listedAtStall, 1 + static_cast<int>(FolderPreparation::kMostAhead + kWorkers));
-    EXPECT_GT(listedAtStall, static_cast<int>(FolderPreparation::kMostAhead) / 2);
-    EXPECT_EQ(lister->calls, 1 + folders);
-    EXPECT_LE(readAtStall, 1 + static_cast<int>(PageTitles::kTitlesAhead));
-    EXPECT_GT(readAtStall, static_cast<int>(PageTitles::kTitlesAhead) / 2);
-    EXPECT_EQ(reads, 1 + folders);
+    EXPECT_GE(listedAtStall, 1 + static_cast<int>(FolderPreparation::kMostAhead));
+    EXPECT_LE(listedAtStall, mostListingsAhead);
+    EXPECT_LE(progress.mostListedAhead, mostListingsAhead);
+    EXPECT_EQ(progress.listed, 1 + folders);
+    EXPECT_GT(readAtStall, 1 + static_cast<int>(PageTitles::kTitlesAhead) / 2);
+    EXPECT_LE(readAtStall, mostHeadsAhead);
+    EXPECT_LE(progress.mostReadAhead, mostHeadsAhead);
+    EXPECT_EQ(progress.read, 1 + folders);
 }
 
 TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
