@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
@@ -714,6 +715,74 @@ TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
     EXPECT_LE(readAtStall, mostHeadsAhead);
     EXPECT_LE(progress.mostReadAhead, mostHeadsAhead);
     EXPECT_EQ(progress.read, 1 + folders);
+}
+
+TEST(ReadAhead, EveryWorkerTheRunIsGivenTakesPart)
+{
+    // The listings below the root, and then the title reads, wait until as many workers
+    // as the run was given are inside one at once. The run's own thread waits with them
+    // but does not count, so that it cannot do all the work while they are held.
+    struct Meeting {
+        const std::thread::id runThread = std::this_thread::get_id();
+        const std::size_t wanted;
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::set<std::thread::id> inside;
+        std::size_t most = 0;
+        bool gaveUp = false;
+
+        explicit Meeting(std::size_t workers) : wanted(workers) {}
+        void enter()
+        {
+            const std::thread::id self = std::this_thread::get_id();
+            std::unique_lock lock(mutex);
+            if (self != runThread) inside.insert(self);
+            most = std::max(most, inside.size());
+            changed.notify_all();
+            // Only so that a run short of workers ends; the wait is for the count.
+            if (!changed.wait_for(lock, std::chrono::seconds(30), [this] { return most >= wanted || gaveUp; })) {
+                gaveUp = true;
+                changed.notify_all();
+            }
+            inside.erase(self);
+        }
+    };
+    struct MeetingLister : DirectoryLister {
+        std::shared_ptr<SlowLister> tree;
+        Meeting* meeting = nullptr;
+        ListingResult list(const std::string& path) override
+        {
+            if (path != "/w/") meeting->enter();
+            return tree->list(path);
+        }
+    };
+    for (const unsigned workers : {1u, 2u, 5u}) {
+        SCOPED_TRACE(workers);
+        constexpr int kFolders = 600;
+        Meeting listings(workers);
+        Meeting reads(workers);
+        const auto lister = std::make_shared<MeetingLister>();
+        lister->tree = wideTree(kFolders);
+        lister->meeting = &listings;
+        EngineEnvironment env = environmentOf(lister, [&reads](const std::string&, const EnoughRead&) {
+            reads.enter();
+            return std::string("<title>t</title>");
+        });
+        env.readAheadWorkers = workers;
+        test::RecordingHost host;
+        host.kinds.html = true;
+        host.titles = true;
+        const test::TempTree out;
+        TStringList page;
+        TStringList fileList;
+        runLinkPage(host, env, "/w/", out.root(), fileList, page);
+        EXPECT_GE(listings.most, workers);
+        EXPECT_GE(reads.most, workers);
+        const std::vector<std::string> lines = linesOf(page);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) { return line.find(">t / p.htm</a>") != std::string::npos; }),
+                  kFolders);
+    }
 }
 
 TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
