@@ -779,9 +779,10 @@ TEST(ReadAhead, EveryWorkerTheRunIsGivenTakesPart)
         EXPECT_GE(listings.most, workers);
         EXPECT_GE(reads.most, workers);
         const std::vector<std::string> lines = linesOf(page);
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const std::string& line) { return line.find(">t / p.htm</a>") != std::string::npos; }),
-                  kFolders);
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find(">t / p.htm</a>") != std::string::npos; }),
+            kFolders);
     }
 }
 
