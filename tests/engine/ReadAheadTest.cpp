@@ -380,6 +380,15 @@ RunResult runOnce(unsigned seed, unsigned workers, unsigned maxDelayMicros, cons
     return result;
 }
 
+// The links of a wide tree's pages that show their title "t".
+int titledLinks(const TStringList& page)
+{
+    const std::vector<std::string> lines = linesOf(page);
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find(">t / p.htm</a>") != std::string::npos;
+    }));
+}
+
 std::map<std::string, int> foldersListed(const std::map<std::string, int>& calls)
 {
     std::map<std::string, int> folders;
@@ -778,11 +787,7 @@ TEST(ReadAhead, EveryWorkerTheRunIsGivenTakesPart)
         runLinkPage(host, env, "/w/", out.root(), fileList, page);
         EXPECT_GE(listings.most, workers);
         EXPECT_GE(reads.most, workers);
-        const std::vector<std::string> lines = linesOf(page);
-        EXPECT_EQ(
-            std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& line) { return line.find(">t / p.htm</a>") != std::string::npos; }),
-            kFolders);
+        EXPECT_EQ(titledLinks(page), kFolders);
     }
 }
 
@@ -837,8 +842,5 @@ TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
     EXPECT_LE(lister->seen.count(), LatencyGauge::kMostWorkers + 1);
     EXPECT_GT(readers.count(), 3u);
     EXPECT_LE(readers.count(), LatencyGauge::kMostWorkers + 1);
-    const std::vector<std::string> lines = linesOf(page);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find(">t / p.htm</a>") != std::string::npos; }),
-              kFolders);
+    EXPECT_EQ(titledLinks(page), kFolders);
 }
