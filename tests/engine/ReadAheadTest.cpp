@@ -380,6 +380,19 @@ RunResult runOnce(unsigned seed, unsigned workers, unsigned maxDelayMicros, cons
     return result;
 }
 
+// The page of a run over a wide tree with the title box ticked.
+TStringList pageWithTitles(const EngineEnvironment& env)
+{
+    test::RecordingHost host;
+    host.kinds.html = true;
+    host.titles = true;
+    const test::TempTree out;
+    TStringList fileList;
+    TStringList page;
+    runLinkPage(host, env, "/w/", out.root(), fileList, page);
+    return page;
+}
+
 // The links of a wide tree's pages that show their title "t".
 int titledLinks(const TStringList& page)
 {
@@ -778,16 +791,9 @@ TEST(ReadAhead, EveryWorkerTheRunIsGivenTakesPart)
             return std::string("<title>t</title>");
         });
         env.readAheadWorkers = workers;
-        test::RecordingHost host;
-        host.kinds.html = true;
-        host.titles = true;
-        const test::TempTree out;
-        TStringList page;
-        TStringList fileList;
-        runLinkPage(host, env, "/w/", out.root(), fileList, page);
+        EXPECT_EQ(titledLinks(pageWithTitles(env)), kFolders);
         EXPECT_GE(listings.most, workers);
         EXPECT_GE(reads.most, workers);
-        EXPECT_EQ(titledLinks(page), kFolders);
     }
 }
 
@@ -830,13 +836,7 @@ TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
         return std::string("<title>t</title>");
     });
     env.readAheadWorkers = 2;
-    test::RecordingHost host;
-    host.kinds.html = true;
-    host.titles = true;
-    const test::TempTree out;
-    TStringList fileList;
-    TStringList page;
-    runLinkPage(host, env, "/w/", out.root(), fileList, page);
+    const TStringList page = pageWithTitles(env);
     // The workers the run began with and its own thread, and more.
     EXPECT_GT(lister->seen.count(), 3u);
     EXPECT_LE(lister->seen.count(), LatencyGauge::kMostWorkers + 1);
