@@ -782,7 +782,9 @@ TEST(ReadAhead, EveryWorkerTheRunIsGivenTakesPart)
         SCOPED_TRACE(workers);
         constexpr int kFolders = 600;
         Meeting listings(workers);
-        Meeting reads(workers);
+        // Title workers each take up to a quarter of the heads ahead at first, so only
+        // the first three can be sure to begin before the writer moves on.
+        Meeting reads(std::min(workers, 3u));
         const auto lister = std::make_shared<MeetingLister>();
         lister->tree = wideTree(kFolders);
         lister->meeting = &listings;
@@ -793,8 +795,73 @@ TEST(ReadAhead, EveryWorkerTheRunIsGivenTakesPart)
         env.readAheadWorkers = workers;
         EXPECT_EQ(titledLinks(pageWithTitles(env)), kFolders);
         EXPECT_GE(listings.most, workers);
-        EXPECT_GE(reads.most, workers);
+        EXPECT_GE(reads.most, std::min(workers, 3u));
     }
+}
+
+TEST(ReadAhead, NodesDroppedAfterTheyWerePreparedGiveTheirRoomBack)
+{
+    // /w/x1/ and /w/x2/ are one folder of more subfolders than the room ahead. A worker
+    // lists x2 first, and x1 waits until the workers have filled all the room with x2's
+    // subfolders; the walk walks x1 and passes x2, whose prepared subfolders it drops.
+    // /w/z/ waits until x1's subfolders are listed; its 20 folders, walked after, must
+    // still have room ahead: the run's own thread, listing one of them, waits until the
+    // workers have listed half of them.
+    const int wide = static_cast<int>(FolderPreparation::kMostAhead) + 100;
+    struct LinkedTree : DirectoryLister {
+        const std::thread::id runThread = std::this_thread::get_id();
+        int wide = 0;
+        std::mutex mutex;
+        std::condition_variable changed;
+        int x2Listed = 0; // x2 and its subfolders; x1 and z may each hold a place meanwhile
+        int x1Listed = 0; // x1's subfolders
+        int zListedByWorkers = 0;
+
+        // Waits for what the test needs, or, only so that a run that never gets there
+        // ends, half a minute.
+        void waitFor(std::unique_lock<std::mutex>& lock, const std::function<bool()>& ready)
+        {
+            changed.wait_for(lock, std::chrono::seconds(30), ready);
+        }
+        ListingResult list(const std::string& path) override
+        {
+            // The folder a path leads to: x1 and x2 are the same one.
+            const std::string folder = path.rfind("/w/x", 0) == 0 ? "/w/x" + path.substr(5) : path;
+            DirectoryListing listing;
+            listing.identity = DirectoryIdentity {1, std::hash<std::string> {}(folder)};
+            if (path == "/w/") {
+                listing.entries = {{"x1", true}, {"x2", true}, {"z", true}};
+            } else if (path == "/w/x1/" || path == "/w/x2/") {
+                for (int i = 0; i < wide; ++i) listing.entries.push_back({"s" + std::to_string(i), true});
+            } else if (path == "/w/z/") {
+                for (int i = 0; i < 20; ++i) listing.entries.push_back({"s" + std::to_string(i), true});
+            }
+            std::unique_lock lock(mutex);
+            if (path == "/w/x1/")
+                waitFor(lock, [this] { return x2Listed >= static_cast<int>(FolderPreparation::kMostAhead) - 2; });
+            if (path == "/w/z/") waitFor(lock, [this] { return x1Listed >= wide; });
+            if (path.rfind("/w/x1/s", 0) == 0) ++x1Listed;
+            if (path.rfind("/w/x2/", 0) == 0) ++x2Listed;
+            if (path.rfind("/w/z/s", 0) == 0) {
+                if (std::this_thread::get_id() == runThread)
+                    waitFor(lock, [this] { return zListedByWorkers >= 10; });
+                else
+                    ++zListedByWorkers;
+            }
+            changed.notify_all();
+            return listing;
+        }
+    };
+    const auto tree = std::make_shared<LinkedTree>();
+    tree->wide = wide;
+    EngineEnvironment env = environmentOf(tree);
+    env.readAheadWorkers = kWorkers;
+    test::RecordingHost host;
+    host.kinds.html = true;
+    const test::TempTree out;
+    const RunReport report = runLinkPage(host, env, "/w/", out.root());
+    EXPECT_EQ(report.foldersWalked, 1 + 1 + static_cast<std::size_t>(wide) + 1 + 20);
+    EXPECT_GE(tree->zListedByWorkers, 10);
 }
 
 TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
