@@ -61,6 +61,29 @@ trap 'wineserver --kill; kill "$xvfb"' EXIT
 # Starts the prefix's background services now, away from the test runner's pipes: a
 # service started by a test would hold its output open until the wineserver ends.
 wineboot --init >/dev/null 2>&1 </dev/null
-# Under load Wine now and then fails to start a test program at all (it ends at once, with
-# no output); a test that fails is run once more, so only a failure that repeats counts.
-ctest --test-dir "$build/tool" --output-on-failure -j"$jobs" --repeat until-pass:2
+# Under load Wine now and then fails to start a test program at all: it ends at once, with
+# no output. Only a test that failed so is run once more, and each rerun is named; any
+# other failure stands.
+status=0
+ctest --test-dir "$build/tool" --output-on-failure -j"$jobs" --output-junit "$build/tests.xml" || status=$?
+[ "$status" -eq 0 ] && exit 0
+# The count of tests and of failures with output, then each silent failure's name and its
+# anchored CTest pattern.
+mapfile -t silent < <(python3 - "$build/tests.xml" <<'EOF'
+import re, sys, xml.etree.ElementTree as ET
+tests = list(ET.parse(sys.argv[1]).getroot().iter("testcase"))
+failed = [t for t in tests if t.get("status") == "fail"]
+silent = [t.get("name") for t in failed if not (t.findtext("system-out") or "").strip()]
+print(len(tests), len(failed) - len(silent))
+for name in silent:
+    print(name + "\t^" + re.sub(r"([][.*+?^$|()\\])", r"\\\1", name) + "$")
+EOF
+)
+read -r total failed <<<"${silent[0]}"
+for test in "${silent[@]:1}"; do
+  echo "Rerun, as it ended with no output at all: ${test%%$'\t'*}"
+  ctest --test-dir "$build/tool" --output-on-failure -R "${test#*$'\t'}" || failed=$((failed + 1))
+done
+# The whole run's count in CTest's own words, after the reruns' counts.
+echo "$(((total - failed) * 100 / total))% tests passed, $failed tests failed out of $total"
+[ "$failed" -eq 0 ]

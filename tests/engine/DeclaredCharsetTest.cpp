@@ -93,6 +93,9 @@ TEST(DeclaredCharset, AMetaTagOfAMillionAttributesIsReadInOnePass)
 TEST(DeclaredCharset, ThePageCodePagesOwnCharset)
 {
     EXPECT_EQ(charsetOfCodePage(CodePage::cp932()), Charset::ShiftJis);
+    EXPECT_EQ(charsetOfCodePage(CodePage::doubleByte("GBK", 936, {}, {})), Charset::Gbk);
+    EXPECT_EQ(charsetOfCodePage(CodePage::doubleByte("windows-949", 949, {}, {})), Charset::EucKr);
+    EXPECT_EQ(charsetOfCodePage(CodePage::doubleByte("Big5", 950, {}, {})), Charset::Big5);
     EXPECT_EQ(charsetOfCodePage(CodePage::utf8()), Charset::Utf8);
     EXPECT_EQ(charsetOfCodePage(CodePage::singleByte("windows-1252")), Charset::Windows1252);
     EXPECT_EQ(charsetOfCodePage(CodePage::singleByte("ISO-8859-15")), Charset::Iso8859_15);

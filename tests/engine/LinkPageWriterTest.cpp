@@ -63,6 +63,29 @@ TEST(LinkPageWriter, RootsAndDoubleByteBackslashesInWindowsPaths)
     EXPECT_EQ(run.host.fileNames, (std::vector<std::string> {"index.html", so + ".htm"}));
 }
 
+TEST(LinkPageWriter, FilesDirectlyInThePosixRootHaveTheRootAsTheirFolderLine)
+{
+    PageRun run;
+    const std::string page = run.render({{"/", {"a.htm"}}}, CodePage::utf8(), PathStyle::Posix);
+    EXPECT_NE(page.find("\r\n<hr>\r\n/\r\n<ul>\r\n<li><a href=\"file:///a.htm\">a.htm</a>\r\n</ul>\r\n"),
+              std::string::npos)
+        << page;
+}
+
+TEST(LinkPageWriter, AWindowsTitleShowsSlashesForItsBackslashesAndAPosixTitleKeepsThem)
+{
+    PageRun run;
+    run.host.titles = true;
+    // The trail byte of ソ is a backslash's byte, and stays.
+    const std::string so = sjis("ソ");
+    run.files["C:\\a\\x.htm"] = "<title>C:\\docs\\" + so + "</title>";
+    const std::string windows = run.render({{"C:\\a\\", {"x.htm"}}});
+    EXPECT_NE(windows.find(">C:/docs/" + so + " / x.htm</a>"), std::string::npos) << windows;
+    run.files["/a/x.htm"] = "<title>back\\slash</title>";
+    const std::string posix = run.render({{"/a/", {"x.htm"}}}, CodePage::utf8(), PathStyle::Posix);
+    EXPECT_NE(posix.find(">back\\slash / x.htm</a>"), std::string::npos) << posix;
+}
+
 TEST(LinkPageWriter, TitlesOnlyForExtensionsThatMayHaveThem)
 {
     PageRun run;

@@ -6,6 +6,7 @@
 #include "LinkPageRun.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
+#include "ThreadCount.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -121,4 +122,34 @@ TEST(OutOfMemory, InATitleReadTheRunEndsWithItAndKeepsTheOldPage)
         EXPECT_TRUE(host.unreadableTitles.empty()) << workers;
         EXPECT_EQ(out.read("list.html"), "the old page") << workers;
     }
+}
+
+TEST(OutOfMemory, TitleWorkersShortOfMemoryAtTheirStartEndTheRunWithIt)
+{
+    const test::TempTree out;
+    out.file("list.html", "the old page");
+    EngineEnvironment env = wideSite();
+    // The writer's first title waits until the title workers, starved from their start,
+    // have ended: the thread count is back where it was before they started.
+    int threadsBeforeTitles = 0;
+    bool waited = false;
+    env.readFile = [&](const std::string& path, const EnoughRead&) -> std::string {
+        if (!waited) {
+            waited = true;
+            test::threadsOfThisProcessOnceAtMost(threadsBeforeTitles);
+        }
+        return "<title>" + path + "</title>";
+    };
+    test::RecordingHost host;
+    host.kinds.html = true;
+    host.titles = true;
+    std::optional<OthersStarve> starve;
+    host.onPageWriting = [&] {
+        threadsBeforeTitles = test::threadsOfThisProcess();
+        starve.emplace();
+    };
+    EXPECT_THROW(runLinkPage(host, env, "/w/", out.root()), std::bad_alloc);
+    starve.reset();
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(out.read("list.html"), "the old page");
 }

@@ -104,6 +104,9 @@ TEST(PageText, AWindowsNamesForeignCharactersAreReferencesInTextAndUtf8InItsLink
         // A browser would read "&#133;" as windows-1252's "…".
         {"C:\\a" + escapesOf(U"\u0085") + "b.htm", "C:\\a&#65533;b.htm", "file:///C:\\a%C2%85b.htm",
          u"C:\\a\u0085b.htm"},
+        // Each edge of UTF-8's lengths: the last of two bytes, the first and last of three.
+        {"C:\\" + escapesOf(U"\u07FF\u0800\uFFFD") + ".htm", "C:\\&#2047;&#2048;&#65533;.htm",
+         "file:///C:\\%DF%BF%E0%A0%80%EF%BF%BD.htm", u"C:\\\u07FF\u0800\uFFFD.htm"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(page_text::escaped(cp, c.path, PathStyle::Windows), c.text);

@@ -392,6 +392,28 @@ int stillCount(const std::atomic<int>& count)
     }
 }
 
+// The page of a run over a wide tree with the title box ticked.
+TStringList pageWithTitles(const EngineEnvironment& env)
+{
+    test::RecordingHost host;
+    host.kinds.html = true;
+    host.titles = true;
+    const test::TempTree out;
+    TStringList fileList;
+    TStringList page;
+    runLinkPage(host, env, "/w/", out.root(), fileList, page);
+    return page;
+}
+
+// The links of a wide tree's pages that show their title "t".
+int titledLinks(const TStringList& page)
+{
+    const std::vector<std::string> lines = linesOf(page);
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find(">t / p.htm</a>") != std::string::npos;
+    }));
+}
+
 std::map<std::string, int> foldersListed(const std::map<std::string, int>& calls)
 {
     std::map<std::string, int> folders;
@@ -644,39 +666,152 @@ TEST(ReadAhead, AListingThatFailsWithAnExceptionEndsTheWalkWhereItWouldWithout)
 
 TEST(ReadAhead, HoldsAtMostItsBoundOfListingsAndHeads)
 {
-    // Each folder weighs two, itself and its page: the tree weighs twice the bound.
+    // Each folder weighs two, itself and its page: the tree weighs twice the bound, and the
+    // room ahead holds half the bound's folders.
     const int folders = static_cast<int>(FolderPreparation::kMostAhead + 2 * PageTitles::kTitlesAhead);
-    const auto lister = wideTree(folders);
-    std::atomic<int> reads {0};
-    EngineEnvironment env = environmentOf(lister, [&reads](const std::string& path, const EnoughRead&) {
-        ++reads;
+    const int roomAhead = static_cast<int>(FolderPreparation::kMostAhead / 2);
+    const int mostListingsAhead = 1 + roomAhead + static_cast<int>(kWorkers);
+    const int mostHeadsAhead = 1 + static_cast<int>(PageTitles::kTitlesAhead);
+    // How far the workers are ahead of the walk and of the writer, at each of their calls.
+    struct Progress {
+        std::atomic<int> walked {0};
+        std::atomic<int> written {0};
+        std::atomic<int> listed {0};
+        std::atomic<int> read {0};
+        std::atomic<int> mostListedAhead {0};
+        std::atomic<int> mostReadAhead {0};
+        static void keepMost(std::atomic<int>& most, int now)
+        {
+            for (int was = most; now > was && !most.compare_exchange_weak(was, now);) {
+            }
+        }
+    } progress;
+    struct AheadLister : DirectoryLister {
+        std::shared_ptr<SlowLister> tree;
+        Progress* progress = nullptr;
+        ListingResult list(const std::string& path) override
+        {
+            Progress::keepMost(progress->mostListedAhead, ++progress->listed - progress->walked);
+            return tree->list(path);
+        }
+    };
+    const auto lister = std::make_shared<AheadLister>();
+    lister->tree = wideTree(folders);
+    lister->progress = &progress;
+    EngineEnvironment env = environmentOf(lister, [&progress](const std::string& path, const EnoughRead&) {
+        Progress::keepMost(progress.mostReadAhead, ++progress.read - progress.written);
         if (path == "/w/top.htm") throw FileError("cannot open");
         return std::string("<title>t</title>");
     });
     env.readAheadWorkers = kWorkers;
-    LoggingHost host;
+    struct CountingHost : LoggingHost {
+        Progress* progress = nullptr;
+        bool writing = false;
+        void folderWalked(const WalkCounts& soFar) override
+        {
+            ++progress->walked;
+            LoggingHost::folderWalked(soFar);
+        }
+        void pageWritingBegins() override
+        {
+            writing = true;
+            LoggingHost::pageWritingBegins();
+        }
+        void fileListed(std::string_view name) override
+        {
+            if (writing) ++progress->written;
+            LoggingHost::fileListed(name);
+        }
+    } host;
+    host.progress = &progress;
     host.kinds.html = true;
     host.titles = true;
-    // The run's thread stalls at its first pump, and where it is told that the first
-    // page cannot be read, while the workers read ahead as far as they may.
+    // The run's thread stalls at its first pump until the workers have filled all the
+    // room for listings they have ahead, and where it is told that the first page cannot
+    // be read until they have read more than half the heads they may hold.
+    const auto stallUntil = [](const std::atomic<int>& count, int reached) {
+        // Only so that a run that never gets there ends; the wait is for the count.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (count < reached && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+        return count.load();
+    };
     int listedAtStall = -1;
     host.onPump = [&] {
-        if (listedAtStall < 0) listedAtStall = stillCount(lister->calls);
+        if (listedAtStall < 0) listedAtStall = stallUntil(progress.listed, 1 + roomAhead);
     };
     int readAtStall = -1;
-    host.onTitleUnreadable = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        readAtStall = reads;
-    };
+    host.onTitleUnreadable = [&] { readAtStall = stallUntil(progress.read, 2 + PageTitles::kTitlesAhead / 2); };
     const test::TempTree out;
     runLinkPage(host, env, "/w/", out.root());
     // The root listing itself, then what the workers may hold.
-    EXPECT_LE(listedAtStall, 1 + static_cast<int>(FolderPreparation::kMostAhead / 2 + kWorkers));
-    EXPECT_GT(listedAtStall, static_cast<int>(FolderPreparation::kMostAhead) / 4);
-    EXPECT_EQ(lister->calls, 1 + folders);
-    EXPECT_LE(readAtStall, 1 + static_cast<int>(PageTitles::kTitlesAhead));
-    EXPECT_GT(readAtStall, static_cast<int>(PageTitles::kTitlesAhead) / 2);
-    EXPECT_EQ(reads, 1 + folders);
+    EXPECT_GE(listedAtStall, 1 + roomAhead);
+    EXPECT_LE(listedAtStall, mostListingsAhead);
+    EXPECT_LE(progress.mostListedAhead, mostListingsAhead);
+    EXPECT_EQ(progress.listed, 1 + folders);
+    EXPECT_GT(readAtStall, 1 + static_cast<int>(PageTitles::kTitlesAhead) / 2);
+    EXPECT_LE(readAtStall, mostHeadsAhead);
+    EXPECT_LE(progress.mostReadAhead, mostHeadsAhead);
+    EXPECT_EQ(progress.read, 1 + folders);
+}
+
+TEST(ReadAhead, EveryWorkerTheRunIsGivenTakesPart)
+{
+    // The listings below the root, and then the title reads, wait until as many workers
+    // as the run was given are inside one at once. The run's own thread waits with them
+    // but does not count, so that it cannot do all the work while they are held.
+    struct Meeting {
+        const std::thread::id runThread = std::this_thread::get_id();
+        const std::size_t wanted;
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::set<std::thread::id> inside;
+        std::size_t most = 0;
+        bool gaveUp = false;
+
+        explicit Meeting(std::size_t workers) : wanted(workers) {}
+        void enter()
+        {
+            const std::thread::id self = std::this_thread::get_id();
+            std::unique_lock lock(mutex);
+            if (self != runThread) inside.insert(self);
+            most = std::max(most, inside.size());
+            changed.notify_all();
+            // Only so that a run short of workers ends; the wait is for the count.
+            if (!changed.wait_for(lock, std::chrono::seconds(30), [this] { return most >= wanted || gaveUp; })) {
+                gaveUp = true;
+                changed.notify_all();
+            }
+            inside.erase(self);
+        }
+    };
+    struct MeetingLister : DirectoryLister {
+        std::shared_ptr<SlowLister> tree;
+        Meeting* meeting = nullptr;
+        ListingResult list(const std::string& path) override
+        {
+            if (path != "/w/") meeting->enter();
+            return tree->list(path);
+        }
+    };
+    for (const unsigned workers : {1u, 2u, 5u}) {
+        SCOPED_TRACE(workers);
+        constexpr int kFolders = 600;
+        Meeting listings(workers);
+        // Title workers each take up to a quarter of the heads ahead at first, so only
+        // the first three can be sure to begin before the writer moves on.
+        Meeting reads(std::min(workers, 3u));
+        const auto lister = std::make_shared<MeetingLister>();
+        lister->tree = wideTree(kFolders);
+        lister->meeting = &listings;
+        EngineEnvironment env = environmentOf(lister, [&reads](const std::string&, const EnoughRead&) {
+            reads.enter();
+            return std::string("<title>t</title>");
+        });
+        env.readAheadWorkers = workers;
+        EXPECT_EQ(titledLinks(pageWithTitles(env)), kFolders);
+        EXPECT_GE(listings.most, workers);
+        EXPECT_GE(reads.most, std::min(workers, 3u));
+    }
 }
 
 TEST(ReadAhead, TheTitleWorkersFillTheRoomAheadAgainOnlyOnceHalfOfItIsFree)
@@ -748,22 +883,13 @@ TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
         return std::string("<title>t</title>");
     });
     env.readAheadWorkers = 2;
-    test::RecordingHost host;
-    host.kinds.html = true;
-    host.titles = true;
-    const test::TempTree out;
-    TStringList fileList;
-    TStringList page;
-    runLinkPage(host, env, "/w/", out.root(), fileList, page);
+    const TStringList page = pageWithTitles(env);
     // The workers the run began with and its own thread, and more.
     EXPECT_GT(lister->seen.count(), 3u);
     EXPECT_LE(lister->seen.count(), LatencyGauge::kMostWorkers + 1);
     EXPECT_GT(readers.count(), 3u);
     EXPECT_LE(readers.count(), LatencyGauge::kMostWorkers + 1);
-    const std::vector<std::string> lines = linesOf(page);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find(">t / p.htm</a>") != std::string::npos; }),
-              kFolders);
+    EXPECT_EQ(titledLinks(page), kFolders);
 }
 
 namespace {

@@ -52,9 +52,9 @@ TEST(ShownName, InAUtf8PageNamesInTheLocalesCharsetAreDecodedPartByPart)
 TEST(ShownName, WhatIsNoTextOfTheLocalesCharsetStillBecomesUtf8)
 {
     const CodePage utf8 = CodePage::utf8();
-    // A lone lead byte, an overlong slash, a surrogate and a code point past U+10FFFF:
-    // none is Shift_JIS or UTF-8.
-    for (const std::string& name : {std::string("x\x81.htm"), std::string("\xC0\xAF.htm"),
+    // A lone lead byte, a lone 0x80 (the lowest byte above ASCII), an overlong slash, a surrogate and a code point past
+    // U+10FFFF: none is Shift_JIS or UTF-8.
+    for (const std::string& name : {std::string("x\x81.htm"), std::string("x\x80.htm"), std::string("\xC0\xAF.htm"),
                                     std::string("\xED\xA0\x80.htm"), std::string("\xF4\x90\x80\x80.htm")}) {
         const std::string shown = shownName("/a/" + name, utf8, Charset::ShiftJis);
         EXPECT_TRUE(isValidText(utf8, shown)) << shown;

@@ -27,6 +27,8 @@ TEST(CharsetConversion, ConvertsIntoThePageCodePageWithReferences)
         {"an odd last byte", Charset::Utf16Le, "a\0b"s, utf8, "a\xEF\xBF\xBD"},
         {"beyond 16 bits into CP932", Charset::Utf8, "😀!", cp932, "&#128512;!"},
         {"Korean into CP932", Charset::EucKr, "\xC7\xD1", cp932, "&#54620;"},
+        // A syllable only code page 949 has, beyond EUC-KR's, as browsers read such pages.
+        {"Korean of code page 949", Charset::EucKr, "\x8C\x63", utf8, "똠"},
         {"no look-alike for an accent", Charset::Windows1252, "\xE9\x80", cp932, "&#233;&#8364;"},
         {"invalid UTF-8", Charset::Utf8, "a\xFF", cp932, "a&#65533;"},
         // The byte after a lead byte that has no valid second byte keeps its meaning.

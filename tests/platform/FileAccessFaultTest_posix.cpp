@@ -3,12 +3,14 @@
 #include "Isolated_posix.h"
 #include "TempTree.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string_view>
+#include <unistd.h>
 
 using namespace yoriyori;
 using namespace std::string_literals;
@@ -21,6 +23,7 @@ int __real_fsync(int fd);
 int __real_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags);
 int __real_openat(int folder, const char* path, int flags, ...);
 int __real_renameat(int fromFolder, const char* from, int toFolder, const char* to);
+ssize_t __real_write(int fd, const void* data, size_t size);
 }
 
 namespace {
@@ -40,6 +43,10 @@ struct Swap {
     std::string onto;
 };
 Swap swap;
+
+// What another program puts under the first hidden name the save tries, just before the
+// save creates a file of that name.
+std::string planted;
 
 bool failing(std::string_view call)
 {
@@ -85,6 +92,12 @@ extern "C" int __wrap_openat(int folder, const char* path, int flags, ...)
         mode = va_arg(more, mode_t);
         va_end(more);
     }
+    if (!planted.empty() && (flags & O_CREAT) != 0 && std::string_view(path).rfind(".yoriyori-", 0) == 0) {
+        const int other = __real_openat(folder, path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        __real_write(other, planted.data(), planted.size());
+        __real_close(other);
+        planted.clear();
+    }
     if (fault.call == "openat") {
         if (creates && failing("openat")) {
             errno = fault.error;
@@ -103,6 +116,18 @@ extern "C" int __wrap_renameat(int fromFolder, const char* from, int toFolder, c
     if (!failing("renameat")) return __real_renameat(fromFolder, from, toFolder, to);
     errno = fault.error;
     return -1;
+}
+
+// As the "write" fault, a signal interrupts every write: first before anything is
+// written, then after a few bytes.
+extern "C" ssize_t __wrap_write(int fd, const void* data, size_t size)
+{
+    if (fault.call != "write") return __real_write(fd, data, size);
+    if (fault.failed++ % 2 == 0) {
+        errno = EINTR;
+        return -1;
+    }
+    return __real_write(fd, data, std::min<size_t>(size, 3));
 }
 
 namespace {
@@ -177,4 +202,41 @@ TEST(FileAccessFault, AnInPlaceSaveWritesOnlyThePageItChecked)
     EXPECT_TRUE(swap.from.empty()) << "the save never opened the page to write it";
     EXPECT_EQ(readRegularFile(tree.path("list.html")), "another program's file");
     EXPECT_EQ(test::namesIn(tree.root()), std::vector<std::string> {"list.html"});
+}
+
+TEST(FileAccessFault, AWriteThatASignalInterruptsGoesOnWhereItStopped)
+{
+    const std::string newPage = "the new page\r\n" + std::string(100, 'x');
+    for (const bool unnamedFiles : {true, false}) {
+        test::TempTree tree;
+        const auto save = [&] {
+            replaceFile(tree.path("list.html"), kOldPage);
+            fault = {"write", EINTR, 0};
+            replaceFile(tree.path("list.html"), newPage);
+            const int interruptions = fault.failed;
+            fault = {};
+            if (interruptions < 2) return 10;
+            return readRegularFile(tree.path("list.html")) == newPage ? 0 : 11;
+        };
+        // 101: the save failed.
+        EXPECT_EQ(unnamedFiles ? test::inChild(save) : test::withoutUnnamedFiles(save), 0)
+            << (unnamedFiles ? "unnamed file" : "hidden name");
+    }
+}
+
+TEST(FileAccessFault, AFileThatTakesTheHiddenNameFirstIsLeftAsItIs)
+{
+    test::TempTree tree;
+    const int saved = test::withoutUnnamedFiles([&] {
+        replaceFile(tree.path("list.html"), kOldPage);
+        planted = "another program's file";
+        replaceFile(tree.path("list.html"), "the new page\r\n");
+        return planted.empty() ? 0 : 10;
+    });
+    ASSERT_EQ(saved, 0);
+    EXPECT_EQ(tree.read("list.html"), "the new page\r\n");
+    const std::vector<std::string> names = test::namesIn(tree.root());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].rfind(".yoriyori-", 0), 0u);
+    EXPECT_EQ(tree.read(names[0]), "another program's file");
 }

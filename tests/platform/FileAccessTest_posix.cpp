@@ -414,3 +414,42 @@ TEST(FileAccess, WhereUnnamedFilesAreRefusedAHiddenNamedOneDoesTheSameAndNeverSt
     EXPECT_EQ(namesIn(tree.root()), (std::vector<std::string> {"disk", "fresh.html", "page.html"}));
     if (!noOwnDisk.empty()) GTEST_SKIP() << "the full disk: " << noOwnDisk;
 }
+
+TEST(FileAccess, ANewPageTakesTheModeThatTheUmaskLeaves)
+{
+    struct Case {
+        mode_t umask;
+        mode_t mode;
+    };
+    for (const bool unnamedFiles : {true, false}) {
+        for (const Case c : {Case {022, 0644}, Case {027, 0640}, Case {077, 0600}, Case {0, 0666}}) {
+            test::TempTree tree;
+            // In a child, since the umask is the whole process's.
+            const auto save = [&] {
+                ::umask(c.umask);
+                replaceFile(tree.path("fresh.html"), "fresh");
+                return 0;
+            };
+            ASSERT_EQ(unnamedFiles ? test::inChild(save) : test::withoutUnnamedFiles(save), 0);
+            EXPECT_EQ(statusOf(tree.path("fresh.html")).st_mode & 07777, c.mode)
+                << std::oct << "umask " << c.umask << (unnamedFiles ? ", unnamed file" : ", hidden name");
+        }
+    }
+}
+
+TEST(FileAccess, AReplacedPageOfAnotherOwnerKeepsItsSetIdAndStickyBits)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a page of another owner can only be made by root";
+    // Giving the new page its owner clears its set-id bits: the mode must come after it.
+    for (const mode_t mode : {07755, 04755, 02775, 01644}) {
+        test::TempTree tree;
+        tree.file("theirs.html", "the old page");
+        ASSERT_EQ(::chown(tree.path("theirs.html").c_str(), kOtherUser, kOtherGroup), 0);
+        ASSERT_EQ(::chmod(tree.path("theirs.html").c_str(), mode), 0);
+        replaceFile(tree.path("theirs.html"), "root's page");
+        const struct stat kept = statusOf(tree.path("theirs.html"));
+        EXPECT_EQ(kept.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(kept.st_uid, kOtherUser) << std::oct << mode;
+        EXPECT_EQ(tree.read("theirs.html"), "root's page");
+    }
+}

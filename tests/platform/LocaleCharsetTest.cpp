@@ -18,6 +18,7 @@ TEST(LocaleCharset, TheAnsiCodePageOfTheLocalesLanguage)
         {"zh_SG", Charset::Gbk},
         {"zh_TW", Charset::Big5},
         {"zh_Hant_HK", Charset::Big5},
+        {"zh_MO", Charset::Big5},
         {"ru_RU", Charset::Windows1251},
         {"pl_PL", Charset::Windows1250},
         {"el_GR", Charset::Windows1253},

@@ -25,3 +25,12 @@ TEST(WordSortCollator, IcuOrderOfPunctuationAndHyphens)
     EXPECT_EQ(sorted({"ac.htm", "a-b.htm", "aa.htm", "ab.htm", "a'b.htm"}, WordSortCollator("en_US", CodePage::utf8())),
               (std::vector<std::string> {"aa.htm", "a-b.htm", "a'b.htm", "ab.htm", "ac.htm"}));
 }
+
+// Thai's own collation takes punctuation as ignorable: set to count, "_" sorts first there too.
+TEST(WordSortCollator, PunctuationCountsInEveryLocale)
+{
+    for (const char* locale : {"th_TH", "ja_JP", "en_US"})
+        EXPECT_EQ(sorted({"b.htm", "_x.htm", "a.htm"}, WordSortCollator(locale, CodePage::utf8())),
+                  (std::vector<std::string> {"_x.htm", "a.htm", "b.htm"}))
+            << locale;
+}
