@@ -21,7 +21,7 @@ void writeAll(int fd, std::string_view data, const std::string& path)
         const ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail("cannot write", path, errno);
+            fail(FailureStep::CannotWrite, path, errno);
         }
         data.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -45,13 +45,13 @@ struct PageLook {
 void keepOwner(int fd, const struct stat& replaced, const std::string& path)
 {
     struct stat created {};
-    if (::fstat(fd, &created) != 0) fail("cannot stat", path, errno);
+    if (::fstat(fd, &created) != 0) fail(FailureStep::CannotStat, path, errno);
     if (created.st_uid == replaced.st_uid && created.st_gid == replaced.st_gid) return;
     const auto refused = [] { return errno == EPERM || errno == EINVAL; };
     if (::fchown(fd, replaced.st_uid, replaced.st_gid) == 0) return;
-    if (!refused()) fail("cannot give the owner to", path, errno);
+    if (!refused()) fail(FailureStep::CannotGiveOwner, path, errno);
     if (created.st_gid != replaced.st_gid && ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0 && !refused())
-        fail("cannot give the group to", path, errno);
+        fail(FailureStep::CannotGiveGroup, path, errno);
 }
 
 // Writes the page into fd and flushes it to the disk with the old page's look. The
@@ -60,8 +60,8 @@ void fill(int fd, std::string_view contents, const PageLook& look, const std::st
 {
     writeAll(fd, contents, path);
     if (look.replaced) keepOwner(fd, *look.replaced, path);
-    if (::fchmod(fd, look.mode) != 0) fail("cannot set the mode of", path, errno);
-    if (::fsync(fd) != 0) fail("cannot flush", path, errno);
+    if (::fchmod(fd, look.mode) != 0) fail(FailureStep::CannotSetMode, path, errno);
+    if (::fsync(fd) != 0) fail(FailureStep::CannotFlush, path, errno);
 }
 
 // How writing the page beside the old one ended, when it did not fail.
@@ -71,14 +71,14 @@ enum class Beside { Saved, NoUnnamedFiles, FolderTakesNoNewFile };
 // the name goes.
 void closeAndRename(FileDescriptor& fd, const std::string& name, const PageLocation& page)
 {
-    const auto failAndRemove = [&](const std::string& what) {
+    const auto failAndRemove = [&](FailureStep what) {
         const int error = errno;
         ::unlinkat(page.folder.get(), name.c_str(), 0);
         fail(what, page.shownPath, error);
     };
-    if (::close(fd.release()) != 0) failAndRemove("cannot close");
+    if (::close(fd.release()) != 0) failAndRemove(FailureStep::CannotClose);
     if (::renameat(page.folder.get(), name.c_str(), page.folder.get(), page.name.c_str()) != 0)
-        failAndRemove("cannot rename onto");
+        failAndRemove(FailureStep::CannotRenameOnto);
 }
 
 // Links the unnamed file fd under name in folder: through /proc, as any user may, or,
@@ -99,7 +99,7 @@ Beside replaceThroughUnnamedFile(const PageLocation& page, std::string_view cont
     if (fd.get() < 0) {
         if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return Beside::NoUnnamedFiles;
         if (errno == EACCES) return Beside::FolderTakesNoNewFile;
-        fail("cannot create a file beside", page.shownPath, errno);
+        fail(FailureStep::CannotCreateBeside, page.shownPath, errno);
     }
     fill(fd.get(), contents, look, page.shownPath);
     HiddenName hidden(page.folder.get());
@@ -108,7 +108,7 @@ Beside replaceThroughUnnamedFile(const PageLocation& page, std::string_view cont
     if (name.empty()) {
         // Neither way of linking works here; the named file still does.
         if (errno == ENOENT) return Beside::NoUnnamedFiles;
-        fail("cannot name a file beside", page.shownPath, errno);
+        fail(FailureStep::CannotNameBeside, page.shownPath, errno);
     }
     closeAndRename(fd, name, page);
     return Beside::Saved;
@@ -127,7 +127,7 @@ Beside replaceThroughNamedFile(const PageLocation& page, std::string_view conten
     });
     if (name.empty()) {
         if (errno == EACCES) return Beside::FolderTakesNoNewFile;
-        fail("cannot create a file beside", page.shownPath, errno);
+        fail(FailureStep::CannotCreateBeside, page.shownPath, errno);
     }
     FileDescriptor fd(created);
     try {
@@ -148,16 +148,17 @@ void overwriteInPlace(const PageLocation& page, std::string_view contents, const
 {
     FileDescriptor fd(
         ::openat(page.folder.get(), page.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) fail("cannot open", page.shownPath, errno);
+    if (fd.get() < 0) fail(FailureStep::CannotOpen, page.shownPath, errno);
     struct stat opened {};
-    if (::fstat(fd.get(), &opened) != 0) fail("cannot stat", page.shownPath, errno);
+    if (::fstat(fd.get(), &opened) != 0) fail(FailureStep::CannotStat, page.shownPath, errno);
     // Only the page that was checked; whatever took its name since stays as it is.
     if (opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino)
-        fail("replaced while saved:", page.shownPath, EAGAIN);
+        fail(FailureStep::ReplacedWhileSaved, page.shownPath, EAGAIN);
     writeAll(fd.get(), contents, page.shownPath);
-    if (::ftruncate(fd.get(), static_cast<off_t>(contents.size())) != 0) fail("cannot cut", page.shownPath, errno);
-    if (::fsync(fd.get()) != 0) fail("cannot flush", page.shownPath, errno);
-    if (::close(fd.release()) != 0) fail("cannot close", page.shownPath, errno);
+    if (::ftruncate(fd.get(), static_cast<off_t>(contents.size())) != 0)
+        fail(FailureStep::CannotCut, page.shownPath, errno);
+    if (::fsync(fd.get()) != 0) fail(FailureStep::CannotFlush, page.shownPath, errno);
+    if (::close(fd.release()) != 0) fail(FailureStep::CannotClose, page.shownPath, errno);
 }
 
 } // namespace
@@ -166,12 +167,12 @@ std::string readRegularFile(const std::string& path, const EnoughRead& enough)
 {
     constexpr std::size_t kChunk = 65536;
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) fail("cannot open", path, errno);
+    if (fd.get() < 0) fail(FailureStep::CannotOpen, path, errno);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) fail("cannot stat", path, errno);
-    if (S_ISDIR(st.st_mode)) fail("is a folder:", path, EISDIR);
+    if (::fstat(fd.get(), &st) != 0) fail(FailureStep::CannotStat, path, errno);
+    if (S_ISDIR(st.st_mode)) fail(FailureStep::IsAFolder, path, EISDIR);
     // No error of the system's fits a FIFO, socket or device: the refusal is the tool's.
-    if (!S_ISREG(st.st_mode)) throw FileError("not a regular file: " + path);
+    if (!S_ISREG(st.st_mode)) throw FileError(failedStep(FailureStep::NotARegularFile, path));
 
     // Read straight into the result, a chunk at a time; a small file takes one read.
     std::string data;
@@ -184,7 +185,7 @@ std::string readRegularFile(const std::string& path, const EnoughRead& enough)
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail("cannot read", path, errno);
+            fail(FailureStep::CannotRead, path, errno);
         }
         filled += static_cast<std::size_t>(n);
         if (enough && enough(std::string_view(data.data(), filled))) break;
@@ -199,23 +200,23 @@ void replaceFile(const std::string& path, std::string_view contents)
     PageLook look;
     struct stat existing {};
     if (::fstatat(page.folder.get(), page.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (S_ISDIR(existing.st_mode)) fail("is a folder:", page.shownPath, EISDIR);
+        if (S_ISDIR(existing.st_mode)) fail(FailureStep::IsAFolder, page.shownPath, EISDIR);
         // A device, FIFO or socket of that name is no page to replace: renaming over it
         // would take it away from whatever uses it.
-        if (!S_ISREG(existing.st_mode)) fail("not a regular file:", page.shownPath, EINVAL);
+        if (!S_ISREG(existing.st_mode)) fail(FailureStep::NotARegularFile, page.shownPath, EINVAL);
         // A page without any write bit is read-only even to root, as on Windows.
-        if ((existing.st_mode & 0222) == 0) fail("read-only:", page.shownPath, EACCES);
+        if ((existing.st_mode & 0222) == 0) fail(FailureStep::ReadOnly, page.shownPath, EACCES);
         if (::faccessat(page.folder.get(), page.name.c_str(), W_OK, 0) != 0)
-            fail("cannot replace", page.shownPath, errno);
+            fail(FailureStep::CannotReplace, page.shownPath, errno);
         look.mode = existing.st_mode & 07777;
         look.replaced = existing;
     } else if (errno != ENOENT) {
-        fail("cannot stat", page.shownPath, errno);
+        fail(FailureStep::CannotStat, page.shownPath, errno);
     }
     Beside written = replaceThroughUnnamedFile(page, contents, look);
     if (written == Beside::NoUnnamedFiles) written = replaceThroughNamedFile(page, contents, look);
     if (written != Beside::FolderTakesNoNewFile) return;
-    if (!look.replaced) fail("cannot create a file beside", page.shownPath, EACCES);
+    if (!look.replaced) fail(FailureStep::CannotCreateBeside, page.shownPath, EACCES);
     overwriteInPlace(page, contents, *look.replaced);
 }
 

@@ -16,7 +16,7 @@ constexpr int kMostLinks = 40; // the kernel's own bound for the links of one pa
 FileDescriptor openFolderOfStart(bool absolute)
 {
     FileDescriptor folder(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0) fail("cannot open the folder", absolute ? "/" : ".", errno);
+    if (folder.get() < 0) fail(FailureStep::CannotOpenAsFolder, absolute ? "/" : ".", errno);
     return folder;
 }
 
@@ -39,7 +39,7 @@ std::string linkTarget(int link, const std::string& shown)
     std::string target(256, '\0');
     for (;;) {
         const ssize_t n = ::readlinkat(link, "", target.data(), target.size());
-        if (n < 0) fail("cannot read the link", shown, errno);
+        if (n < 0) fail(FailureStep::CannotReadLink, shown, errno);
         if (static_cast<std::size_t>(n) < target.size()) {
             target.resize(static_cast<std::size_t>(n));
             return target;
@@ -54,10 +54,10 @@ void refuseLinkOfAnotherUser(int folder, const struct stat& link, const std::str
 {
     if (link.st_uid == ::geteuid()) return;
     struct stat folderStatus {};
-    if (::fstat(folder, &folderStatus) != 0) fail("cannot stat the folder of", shown, errno);
+    if (::fstat(folder, &folderStatus) != 0) fail(FailureStep::CannotStatFolderOf, shown, errno);
     if ((folderStatus.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return;
     if (folderStatus.st_uid == link.st_uid) return;
-    fail("a link of another user in a shared sticky folder:", shown, EACCES);
+    fail(FailureStep::OthersLinkInStickyFolder, shown, EACCES);
 }
 
 } // namespace
@@ -75,21 +75,21 @@ PageLocation locatePage(const std::string& path)
         parts.pop_back();
         const bool last = parts.empty();
         const std::string shown = shownFolder + part;
-        if (last && part.empty()) fail("not a file name:", path, EISDIR);
-        if (last && (part == "." || part == "..")) fail("is a folder:", shown, EISDIR);
+        if (last && part.empty()) fail(FailureStep::NotAFileName, path, EISDIR);
+        if (last && (part == "." || part == "..")) fail(FailureStep::IsAFolder, shown, EISDIR);
         if (part.empty() || part == ".") continue;
 
         FileDescriptor entry(::openat(folder.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (entry.get() < 0) {
             // A page that does not exist yet is made in its folder.
             if (last && errno == ENOENT) return {std::move(folder), part, shown};
-            fail("cannot open", shown, errno);
+            fail(FailureStep::CannotOpen, shown, errno);
         }
         struct stat status {};
-        if (::fstat(entry.get(), &status) != 0) fail("cannot stat", shown, errno);
+        if (::fstat(entry.get(), &status) != 0) fail(FailureStep::CannotStat, shown, errno);
         if (S_ISLNK(status.st_mode)) {
             refuseLinkOfAnotherUser(folder.get(), status, shown);
-            if (++links > kMostLinks) fail("too many links:", path, ELOOP);
+            if (++links > kMostLinks) fail(FailureStep::TooManyLinks, path, ELOOP);
             const std::string target = linkTarget(entry.get(), shown);
             if (!target.empty() && target.front() == '/') {
                 folder = openFolderOfStart(true);
@@ -99,7 +99,7 @@ PageLocation locatePage(const std::string& path)
             continue;
         }
         if (last) return {std::move(folder), part, shown};
-        if (!S_ISDIR(status.st_mode)) fail("not a folder:", shown, ENOTDIR);
+        if (!S_ISDIR(status.st_mode)) fail(FailureStep::NotAFolder, shown, ENOTDIR);
         folder = std::move(entry);
         shownFolder = shown + "/";
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FailureStep.h"
 #include "FileAccess.h"
 #include "ResourceShortage_posix.h"
 
@@ -9,10 +10,11 @@
 namespace yoriyori {
 
 // A system call of the save or a read that failed with error, as the FileError that names
-// the path and the system's reason; ResourcesExhausted where the system ran short.
-[[noreturn]] inline void fail(const std::string& what, const std::string& path, int error)
+// the step, the path and the system's reason, each in the user's language; ResourcesExhausted where the system ran
+// short.
+[[noreturn]] inline void fail(FailureStep what, const std::string& path, int error)
 {
-    const std::string text = what + " " + path + ": " + std::strerror(error);
+    const std::string text = failedStep(what, path) + ": " + std::strerror(error);
     if (isResourceShortage(error)) throw ResourcesExhausted(text);
     throw FileError(text);
 }

@@ -204,9 +204,9 @@ TEST(ConsoleOutput, AFailedSaveGivesTheSystemsReasonAndNamesThePage)
     const std::string text = errors.text();
     const std::wstring shown = wideFrom(CodePage::active(), text);
     EXPECT_NE(shown.find(wide("ファイルのセーブができませんでした。")), std::wstring::npos) << text;
-    EXPECT_NE(shown.find(L" (cannot create "), std::wstring::npos) << text;
-    EXPECT_NE(shown.find(L": " + reason + L")"), std::wstring::npos) << text;
-    EXPECT_NE(text.find(tree.path("missing\\list.html") + ":"), std::string::npos) << text;
+    // The step that failed, in the user's language too, names the page.
+    const std::wstring page = wideFrom(CodePage::active(), tree.path("missing\\list.html"));
+    EXPECT_NE(shown.find(L" (" + page + wide(" を作れません: ") + reason + L")"), std::wstring::npos) << text;
     EXPECT_EQ(text.find("yoriyori-tmp"), std::string::npos) << text;
 }
 

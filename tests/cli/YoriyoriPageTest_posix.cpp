@@ -383,7 +383,9 @@ TEST(YoriyoriPage, APageNameThatIsALinkIsSavedAtItsTargetUnlessAnotherUserPlante
     EXPECT_EQ(refusedOnTheWay.exitStatus, 1);
     EXPECT_TRUE(contains(refusedOnTheWay.err, "ファイルのセーブができませんでした。 " + throughTheirs + " ("))
         << refusedOnTheWay.err;
-    EXPECT_TRUE(contains(refusedOnTheWay.err, "a link of another user")) << refusedOnTheWay.err;
+    EXPECT_TRUE(contains(refusedOnTheWay.err,
+                         tree.path("shared/out") + " は共有のスティッキーフォルダーにある他のユーザーのリンクです: "))
+        << refusedOnTheWay.err;
     EXPECT_EQ(tree.read("secret"), "root's own file");
 }
 
@@ -482,8 +484,8 @@ TEST(YoriyoriPage, NoControlCharacterOfANameActsOnTheTerminalAndThePageShowsEach
     EXPECT_EQ(result.exitStatus, 0);
     for (const NameControl& c : kNameControls) {
         const std::string shown = tree.path("site/a") + c.inMessage + "z.htm";
-        EXPECT_TRUE(
-            contains(result.err, "ファイルを開くことができませんでした。 " + shown + " (is a folder: " + shown + ": "))
+        EXPECT_TRUE(contains(result.err,
+                             "ファイルを開くことができませんでした。 " + shown + " (" + shown + " はフォルダーです: "))
             << testing::PrintToString(c.character) << " in " << testing::PrintToString(result.err);
     }
     // One line per folder, and no control character but the line ends.
@@ -697,6 +699,7 @@ TEST(YoriyoriPage, EachMessageOfARunInEachLanguage)
     const std::string folder = tree.path("site/locked/");
     const std::string file = tree.path("site/b.htm");
     const std::string page = tree.path("missing/list.html");
+    const std::string missing = tree.path("missing");
     for (const Language& language : kLanguages) {
         const test::ProgramResult read = pageAsUnprivilegedUser({"--titles", "site"}, tree, language.environment);
         EXPECT_EQ(read.exitStatus, 3) << language.name;
@@ -705,7 +708,8 @@ TEST(YoriyoriPage, EachMessageOfARunInEachLanguage)
         const std::string notOpened =
             language.english ? "The file could not be opened. " : "ファイルを開くことができませんでした。 ";
         EXPECT_EQ(read.err, "yoriyori-page: " + notRead + folder + " (" + reasonIn(language, EACCES) + ")\n" +
-                                "yoriyori-page: " + notOpened + file + " (is a folder: " + file + ": " +
+                                "yoriyori-page: " + notOpened + file + " (" +
+                                (language.english ? "is a folder: " + file : file + " はフォルダーです") + ": " +
                                 reasonIn(language, EISDIR) + ")\n")
             << language.name;
 
@@ -714,8 +718,11 @@ TEST(YoriyoriPage, EachMessageOfARunInEachLanguage)
         EXPECT_EQ(notSaved.exitStatus, 1) << language.name;
         const std::string sentence =
             language.english ? "The page could not be saved. " : "ファイルのセーブができませんでした。 ";
-        EXPECT_EQ(notSaved.err.rfind("yoriyori-page: " + sentence + page + " (", 0), 0u) << notSaved.err;
-        EXPECT_TRUE(contains(notSaved.err, ": " + reasonIn(language, ENOENT) + ")\n")) << notSaved.err;
+        // The step that failed is in the user's language too, the path whole beside it.
+        const std::string step = language.english ? "cannot open " + missing : missing + " を開けません";
+        EXPECT_EQ(notSaved.err,
+                  "yoriyori-page: " + sentence + page + " (" + step + ": " + reasonIn(language, ENOENT) + ")\n")
+            << language.name;
 
         test::ProgramRun shown = pageRun({"--version"}, tree.root(), language.environment);
         shown.outputFault = test::StreamFault::Full;
@@ -738,6 +745,55 @@ TEST(YoriyoriPage, EachMessageOfARunInEachLanguage)
                 EXPECT_TRUE(isAscii(err)) << language.name << ": " << err;
         }
     }
+}
+
+TEST(YoriyoriPage, ARefusedSaveOrTitleNamesItsStepInEachLanguage)
+{
+    test::TempTree tree;
+    tree.file("site/a.htm", "<title>A</title>");
+    ASSERT_EQ(::mkfifo(tree.path("site/pipe.htm").c_str(), 0644), 0);
+    tree.folder("folder.html");
+    tree.file("readonly.html", "the old page");
+    ::chmod(tree.path("readonly.html").c_str(), 0444);
+    ASSERT_EQ(::mkfifo(tree.path("fifo.html").c_str(), 0644), 0);
+    struct Case {
+        const char* name;
+        const char* english;
+        const char* japanese;
+        int error;
+    };
+    const Case cases[] {
+        {"folder.html", "is a folder: ", " はフォルダーです", EISDIR},
+        {"readonly.html", "read-only: ", " は読み取り専用です", EACCES},
+        {"fifo.html", "not a regular file: ", " は普通のファイルではありません", EINVAL},
+    };
+    for (const Language& language : kLanguages) {
+        const auto step = [&](const char* english, const std::string& path, const char* japanese) {
+            return language.english ? english + path : path + japanese;
+        };
+        const std::string sentence =
+            language.english ? "The page could not be saved. " : "ファイルのセーブができませんでした。 ";
+        for (const Case& c : cases) {
+            const std::string target = tree.path(c.name);
+            const test::ProgramResult result =
+                runProgram(pageRun({"-o", target, "--", "site"}, tree.root(), language.environment));
+            EXPECT_EQ(result.exitStatus, 1) << language.name << ": " << c.name;
+            EXPECT_EQ(result.err, "yoriyori-page: " + sentence + target + " (" + step(c.english, target, c.japanese) +
+                                      ": " + reasonIn(language, c.error) + ")\n")
+                << language.name;
+        }
+        // No system call fails on a FIFO that is read for its title: the refusal is the tool's.
+        const std::string pipe = tree.path("site/pipe.htm");
+        const test::ProgramResult titles =
+            runProgram(pageRun({"--titles", "-o", tree.path("list.html"), "site"}, tree.root(), language.environment));
+        EXPECT_EQ(titles.exitStatus, 0) << language.name;
+        const std::string notOpened =
+            language.english ? "The file could not be opened. " : "ファイルを開くことができませんでした。 ";
+        EXPECT_EQ(titles.err, "yoriyori-page: " + notOpened + pipe + " (" +
+                                  step("not a regular file: ", pipe, " は普通のファイルではありません") + ")\n")
+            << language.name;
+    }
+    EXPECT_EQ(tree.read("readonly.html"), "the old page");
 }
 
 TEST(YoriyoriPage, HelpAndVersionInEachLanguage)

@@ -1,3 +1,4 @@
+#include "FailureStep.h"
 #include "FileAccess.h"
 #include "FolderNames.h"
 #include "Isolated_posix.h"
@@ -246,8 +247,9 @@ TEST(FileAccess, ALinkInAStickyFolderThatAllMayWriteIsFollowedOnlyWhenItsOwnerMa
                     return Saved;
                 } catch (const FileError& e) {
                     const std::string reason = e.what();
-                    const bool byTheRule = reason.find("a link of another user in a shared sticky folder: ") == 0 &&
-                                           reason.find(place.link) != std::string::npos;
+                    const std::string shown = place.relative ? std::string(place.link) : link;
+                    const bool byTheRule =
+                        reason.rfind(failedStep(FailureStep::OthersLinkInStickyFolder, shown) + ": ", 0) == 0;
                     return byTheRule ? RefusedAsAnotherUsersLink : FailedOtherwise;
                 }
             };

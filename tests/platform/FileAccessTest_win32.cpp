@@ -1,6 +1,7 @@
 #include "FileAccess.h"
 #include "SystemMessage_win32.h"
 #include "TempTree.h"
+#include "UnicodeText.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -37,6 +38,13 @@ std::string messageOf(const std::function<void()>& call)
 
 // The system's own message for the error, as the tool's reason gives it.
 std::string errorText(DWORD error) { return ": " + test::systemMessageBytesFor(error); }
+
+// A step of a failed read or save on path as the tests' Japanese UI names it, in the
+// active code page.
+std::string step(const std::string& path, std::string_view words)
+{
+    return path + " " + encodeText(CodePage::active(), words);
+}
 
 // A file held open by another program that lets nobody else write or remove it.
 class HeldOpen {
@@ -90,12 +98,12 @@ TEST(FileAccess, ARefusedReplaceNamesNoSystemError)
         const char* message;
     };
     const Case cases[] = {
-        {"read-only page", tree.path("readonly.html"), "read-only: "},
-        {"a folder", tree.path("folder.html"), "is a folder: "},
-        {"the folder itself", tree.root(), "not a file name: "},
+        {"read-only page", tree.path("readonly.html"), "は読み取り専用です"},
+        {"a folder", tree.path("folder.html"), "はフォルダーです"},
+        {"the folder itself", tree.root(), "はファイルの名前ではありません"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(messageOf([&] { replaceFile(c.target, "new"); }), c.message + c.target) << c.what;
+        EXPECT_EQ(messageOf([&] { replaceFile(c.target, "new"); }), step(c.target, c.message)) << c.what;
     EXPECT_EQ(tree.read("readonly.html"), "old");
     EXPECT_EQ(namesIn(tree.root()), (std::vector<std::string> {"folder.html", "readonly.html"}));
 }
@@ -106,7 +114,8 @@ TEST(FileAccess, ANameThatWindowsTakesForADeviceIsRefusedWithoutBeingOpened)
     // Each would reach the console, nowhere or a port; the temporary beside it, which
     // begins the same, would too.
     for (const char* name : {"con.html", "CoN.txt", "nul", "com1.html", "lpt9.x.html", "aux .html", "PRN", "Com9"})
-        EXPECT_EQ(messageOf([&] { replaceFile(tree.path(name), "page"); }), "a device name: " + tree.path(name))
+        EXPECT_EQ(messageOf([&] { replaceFile(tree.path(name), "page"); }),
+                  step(tree.path(name), "はデバイスの名前です"))
             << name;
     EXPECT_TRUE(namesIn(tree.root()).empty());
 
@@ -128,7 +137,7 @@ TEST(FileAccess, AFailedReplaceGivesTheErrorOfTheCallThatFailed)
     ASSERT_EQ(CreateFileA(missing.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr), INVALID_HANDLE_VALUE);
     const DWORD notFound = GetLastError();
     const std::string reason = messageOf([&] { replaceFile(tree.path("missing\\list.html"), "new"); });
-    EXPECT_EQ(reason, "cannot create " + tree.path("missing\\list.html") + errorText(notFound));
+    EXPECT_EQ(reason, step(tree.path("missing\\list.html"), "を作れません") + errorText(notFound));
     EXPECT_EQ(reason.find("yoriyori-tmp"), std::string::npos);
     EXPECT_EQ(reason.find("error " + std::to_string(notFound)), std::string::npos) << reason;
 
@@ -142,7 +151,7 @@ TEST(FileAccess, AFailedReplaceGivesTheErrorOfTheCallThatFailed)
         MoveFileExA(tree.path("probe.html").c_str(), tree.path("held.html").c_str(), MOVEFILE_REPLACE_EXISTING));
     const DWORD renameError = GetLastError();
     EXPECT_EQ(messageOf([&] { replaceFile(tree.path("held.html"), "new"); }),
-              "cannot rename onto " + tree.path("held.html") + errorText(renameError));
+              step(tree.path("held.html"), "への名前の変更ができません") + errorText(renameError));
     EXPECT_EQ(tree.read("held.html"), "old");
     EXPECT_EQ(namesIn(tree.root()), (std::vector<std::string> {"held.html", "probe.html"}));
 }
@@ -159,9 +168,10 @@ TEST(FileAccess, ReadRegularFileRefusesWhatIsNoFileAndGivesTheOpenError)
         INVALID_HANDLE_VALUE);
     const DWORD gone = GetLastError();
     EXPECT_EQ(messageOf([&] { readRegularFile(tree.path("gone.htm")); }),
-              "cannot open " + tree.path("gone.htm") + errorText(gone));
-    EXPECT_EQ(messageOf([&] { readRegularFile(tree.path("site.htm")); }), "is a folder: " + tree.path("site.htm"));
-    EXPECT_EQ(messageOf([&] { readRegularFile("NUL"); }), "not a regular file: NUL");
+              step(tree.path("gone.htm"), "を開けません") + errorText(gone));
+    EXPECT_EQ(messageOf([&] { readRegularFile(tree.path("site.htm")); }),
+              step(tree.path("site.htm"), "はフォルダーです"));
+    EXPECT_EQ(messageOf([&] { readRegularFile("NUL"); }), step("NUL", "は普通のファイルではありません"));
 }
 
 TEST(FileAccess, APageOpenForWritingElsewhereCannotBeRead)
@@ -173,6 +183,6 @@ TEST(FileAccess, APageOpenForWritingElsewhereCannotBeRead)
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
     const std::string message = messageOf([&] { readRegularFile(tree.path("busy.htm")); });
     CloseHandle(writer);
-    EXPECT_EQ(message, "cannot open " + tree.path("busy.htm") + errorText(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(message, step(tree.path("busy.htm"), "を開けません") + errorText(ERROR_SHARING_VIOLATION));
     EXPECT_EQ(readRegularFile(tree.path("busy.htm")), "<title>B</title>");
 }

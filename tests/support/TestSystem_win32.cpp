@@ -2,6 +2,7 @@
 
 #include "Junction_win32.h"
 #include "SystemMessage_win32.h"
+#include "UnicodeText.h"
 
 #include <windows.h>
 
@@ -17,9 +18,10 @@ std::string notFoundReason(bool folderMissing)
 // The tool refuses what it must not replace before any call fails.
 std::vector<UnsavableTarget> unsavableTargets()
 {
-    return {{"list.html", "read-only: "},
-            {"", "not a file name: "},
-            {"folder.html", "is a folder: "},
+    const auto step = [](std::string_view words) { return " " + encodeText(CodePage::active(), words); };
+    return {{"list.html", step("は読み取り専用です")},
+            {"", step("はファイルの名前ではありません")},
+            {"folder.html", step("はフォルダーです")},
             {"missing\\list.html", notFoundReason(true)}};
 }
 
