@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,15 @@ public:
         set("LC_CTYPE", ctype);
         set("LANG", nullptr);
     }
+    // Sets the variables named (a null value unsets one) and unsets the others.
+    explicit LocaleVariables(std::initializer_list<std::pair<const char*, const char*>> values)
+    {
+        for (const char* name : kNames) {
+            saved_.emplace_back(name, valueOf(name));
+            set(name, nullptr);
+        }
+        for (const auto& [name, value] : values) set(name, value);
+    }
     ~LocaleVariables()
     {
         for (const auto& [name, value] : saved_) set(name, value ? value->c_str() : nullptr);
@@ -27,7 +37,7 @@ public:
     LocaleVariables& operator=(const LocaleVariables&) = delete;
 
 private:
-    static constexpr const char* kNames[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANG"};
     static std::optional<std::string> valueOf(const char* name)
     {
         const char* value = std::getenv(name);
