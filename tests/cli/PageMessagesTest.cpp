@@ -14,9 +14,11 @@ template <typename Act>
 std::string progressWritten(Act act)
 {
     const PageArguments arguments;
+    // The host keeps a reference to the code page, as to the arguments.
+    const CodePage utf8 = CodePage::utf8();
     std::FILE* errors = std::tmpfile();
     {
-        CommandLineHost host(arguments, CodePage::utf8(), errors, true);
+        CommandLineHost host(arguments, utf8, errors, true);
         act(host);
     }
     std::string written(static_cast<std::size_t>(std::ftell(errors)), '\0');
