@@ -109,9 +109,13 @@ closure=$(apt-cache depends --recurse --no-suggests --no-conflicts --no-breaks -
 check "yoriyori-page depends on ICU" grep -q '^libicu72$' <<<"$closure"
 check "yoriyori-page pulls in no Qt library" bash -c '! grep -Eqi "qt6|libqt" <<<"$1"' _ "$closure"
 
-version=$(yoriyori-page --version)
+# It speaks Japanese under a Japanese messages locale and English under any other.
+version=$(LC_ALL= LC_MESSAGES=ja_JP.UTF-8 yoriyori-page --version)
 echo "  $version"
 check "yoriyori-page --version" test "$version" = "yoriyori-page (ヨリヨリヨーリー) 1.1"
+version=$(LC_ALL= LC_MESSAGES=C yoriyori-page --version)
+echo "  $version"
+check "yoriyori-page --version in English" test "$version" = "yoriyori-page (yoriyori) 1.1"
 mkdir -p "$work/site/docs" "$work/out"
 printf '<html><head><title>表紙</title></head></html>\n' >"$work/site/index.html"
 printf 'text\n' >"$work/site/docs/read.txt"
@@ -150,11 +154,12 @@ for tag in $(sed -n 's/^W: [^:]*: \([^ ]*\).*/\1/p' <<<"$lintian_out" | sort -u)
   check "lintian's warning $tag is explained in docs/building.md" grep -q "\`$tag\`" docs/building.md
 done
 
-# The window as the menu starts it: the desktop entry's command, in a folder without help.
+# The window as the menu starts it: the desktop entry's command, in a folder without help,
+# in Japanese, whose menu keys it presses and whose help viewer's title it looks for.
 shots="$root/build-package/shots"
 mkdir -p "$shots" "$work/empty"
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/yoriyori.desktop)
-window_log=$(cd "$work/empty" && xvfb-run -a -s "-screen 0 1024x768x24" "$root/scripts/check-package.sh" \
+window_log=$(cd "$work/empty" && LC_ALL= LC_MESSAGES=ja_JP.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24" "$root/scripts/check-package.sh" \
   --window-inside "$shots" "$command" 2>&1)
 echo "$window_log" | sed 's/^/  /'
 check "the installed window starts (screenshot $shots/window.png)" test -s "$shots/window.png"
