@@ -11,7 +11,11 @@ namespace yoriyori {
 
 CommandLineHost::CommandLineHost(const PageArguments& arguments, const CodePage& cp, std::FILE* errors,
                                  bool showProgress)
-    : arguments_(arguments), cp_(cp), errors_(errors)
+    : arguments_(arguments),
+      cp_(cp),
+      errors_(errors),
+      walkProgress_(encodeText(cp, message::inUserLanguage(message::kWalkProgress))),
+      pageProgress_(encodeText(cp, message::inUserLanguage(message::kPageProgress)))
 {
     if (showProgress)
         progress_.emplace([errors](const std::string& bytes) { writeBytes(errors, bytes); },
@@ -32,9 +36,7 @@ void CommandLineHost::processMessagesWithoutInput() {}
 void CommandLineHost::folderWalked(const WalkCounts& soFar)
 {
     filesFound_ = soFar.files;
-    if (progress_)
-        progress_->update(encodeText(
-            cp_, message::withNumbers(message::inUserLanguage(message::kWalkProgress), soFar.folders, soFar.files)));
+    if (progress_) progress_->update(message::withNumbers(walkProgress_.c_str(), soFar.folders, soFar.files));
 }
 
 void CommandLineHost::folderUnlisted(const std::string& path, const ListingFailure& failure)
@@ -50,9 +52,7 @@ void CommandLineHost::pageWritingBegins() { filesListed_ = 0; }
 void CommandLineHost::fileListed(std::string_view)
 {
     ++filesListed_;
-    if (progress_)
-        progress_->update(encodeText(
-            cp_, message::withNumbers(message::inUserLanguage(message::kPageProgress), filesListed_, filesFound_)));
+    if (progress_) progress_->update(message::withNumbers(pageProgress_.c_str(), filesListed_, filesFound_));
 }
 
 void CommandLineHost::titleUnreadable(const std::string& path, const std::string& reason)

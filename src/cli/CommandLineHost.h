@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 namespace yoriyori {
 
@@ -41,6 +42,10 @@ private:
     const CodePage& cp_;
     std::FILE* errors_;
     std::optional<ProgressLine> progress_;
+    // The two progress lines' texts in the user's language and the code page, taken once:
+    // they are filled in after every folder and every file.
+    std::string walkProgress_;
+    std::string pageProgress_;
     std::size_t filesFound_ = 0;
     std::size_t filesListed_ = 0;
 };
