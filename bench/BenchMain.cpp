@@ -16,6 +16,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <filesystem>
+#include <functional>
 #include <sched.h>
 #include <string>
 #include <sys/resource.h>
@@ -136,15 +137,11 @@ struct Sample {
     double cpuSeconds = 0;
 };
 
-// The median of repeats runs after warmUps more, of the wall time and of the CPU time
-// each; the peak memory is the largest seen.
-template <typename Run>
-Sample median(Run run, int repeats = kRepeats, int warmUps = 1)
+// The median of the samples, of the wall time and of the CPU time each; the peak memory
+// is the largest seen.
+Sample median(std::vector<Sample> samples)
 {
-    for (int i = 0; i < warmUps; ++i) run();
-    std::vector<Sample> samples;
-    for (int i = 0; i < repeats; ++i) samples.push_back(run());
-    const auto middle = samples.begin() + repeats / 2;
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
     std::nth_element(samples.begin(), middle, samples.end(),
                      [](const Sample& a, const Sample& b) { return a.cpuSeconds < b.cpuSeconds; });
     const double cpuSeconds = middle->cpuSeconds;
@@ -154,6 +151,26 @@ Sample median(Run run, int repeats = kRepeats, int warmUps = 1)
     m.cpuSeconds = cpuSeconds;
     for (const Sample& s : samples) m.peakMiB = std::max(m.peakMiB, s.peakMiB);
     return m;
+}
+
+// One measured figure: where its median goes and one run of it.
+struct Step {
+    Sample* median;
+    std::function<Sample()> run;
+};
+
+// Runs the steps in turns, one run of each per round, warmUps rounds and then repeats
+// rounds, and keeps each step's median. Every figure is thus sampled in the same minutes
+// as the figures it is compared with, so a load that comes and goes on the machine
+// weighs on both sides of a ratio alike.
+void inTurns(const std::vector<Step>& steps, int repeats = kRepeats, int warmUps = 1)
+{
+    for (int i = 0; i < warmUps; ++i)
+        for (const Step& step : steps) step.run();
+    std::vector<std::vector<Sample>> samples(steps.size());
+    for (int i = 0; i < repeats; ++i)
+        for (std::size_t s = 0; s < steps.size(); ++s) samples[s].push_back(steps[s].run());
+    for (std::size_t s = 0; s < steps.size(); ++s) *steps[s].median = median(std::move(samples[s]));
 }
 
 struct SizeResult {
@@ -229,33 +246,33 @@ SizeResult measure(const std::string& work, const std::string& name, const bench
     SizeResult r;
     r.files = facts.files;
     r.entries = facts.files + facts.folders;
-    auto engine = [&](const char* mode, int repeats = kRepeats) {
-        return median([&] { return engineRun(mode, tree, out); }, repeats);
-    };
-    std::fprintf(stderr, "measuring %s...\n", name.c_str());
-    r.floor = engine("floor");
-    r.collect = engine("collect");
-    r.page = engine("page");
-    r.titles = engine("titles");
-    r.pageMiB = static_cast<double>(std::filesystem::file_size(out + "/list.html")) / (1 << 20);
-    r.latencySerial = engine("latency-serial", kLatencyRepeats);
-    r.latency = engine("latency", kLatencyRepeats);
-    r.titlesSerial = engine("titles-serial");
-    r.floorOnTwo = engine("floor@2");
-    r.collectOnTwo = engine("collect@2");
+    auto engine = [&](const char* mode) { return [&tree, &out, mode] { return engineRun(mode, tree, out); }; };
+    auto command = [](std::string line) { return [line = std::move(line)] { return shell(line); }; };
     // The window times its run itself, from the Generate click to the filled list.
-    r.window = median([&] {
+    auto window = [&] {
         const Spawned run = spawnAndWait({sibling("linkpage-window-bench"), tree, out}, "QT_QPA_PLATFORM=offscreen");
         return Sample {std::strtod(run.output.c_str(), nullptr), 0, 0};
-    });
-    r.find = median([&] { return shell(findCommand(tree)); });
-    r.fd = median([&] { return shell(fdCommand(tree)); });
-    r.tree = median([&] { return shell(treeCommand(tree, out)); });
-    r.grep = median([&] { return shell(grepCommand(tree)); });
+    };
+    std::fprintf(stderr, "measuring %s...\n", name.c_str());
+    // The page with titles is the last to write list.html in a round, for its size.
+    inTurns({{&r.floor, engine("floor")},
+             {&r.collect, engine("collect")},
+             {&r.floorOnTwo, engine("floor@2")},
+             {&r.collectOnTwo, engine("collect@2")},
+             {&r.page, engine("page")},
+             {&r.window, window},
+             {&r.titlesSerial, engine("titles-serial")},
+             {&r.titles, engine("titles")},
+             {&r.find, command(findCommand(tree))},
+             {&r.fd, command(fdCommand(tree))},
+             {&r.tree, command(treeCommand(tree, out))},
+             {&r.grep, command(grepCommand(tree))}});
+    r.pageMiB = static_cast<double>(std::filesystem::file_size(out + "/list.html")) / (1 << 20);
+    inTurns({{&r.latencySerial, engine("latency-serial")}, {&r.latency, engine("latency")}}, kLatencyRepeats);
     return r;
 }
 
-// Each run on the image mounted afresh, so with no warm-up, and fewer runs, as a cold
+// Each run on the image mounted afresh, so with no warm-up, and fewer rounds, as a cold
 // run takes seconds.
 ColdResult measureCold(const std::string& work, const std::string& tree)
 {
@@ -266,43 +283,40 @@ ColdResult measureCold(const std::string& work, const std::string& tree)
     const std::string out = work + "/out-cold";
     std::filesystem::create_directories(out);
     std::fprintf(stderr, "measuring cold...\n");
-    auto afresh = [&](auto run) {
-        return median(
-            [&] {
-                if (!disk->remount()) std::fprintf(stderr, "remounting %s failed\n", cold.c_str());
-                return run();
-            },
-            kColdRepeats, 0);
+    auto afresh = [&](std::function<Sample()> run) {
+        return [&disk, &cold, run = std::move(run)] {
+            if (!disk->remount()) std::fprintf(stderr, "remounting %s failed\n", cold.c_str());
+            return run();
+        };
     };
-    auto engine = [&](const char* mode) { return afresh([&] { return engineRun(mode, cold, out); }); };
-    r.floor = engine("floor");
-    r.collect = engine("collect");
-    r.fd = afresh([&] { return shell(fdCommand(cold)); });
-    r.find = afresh([&] { return shell(findCommand(cold)); });
-    r.titles = engine("titles");
-    r.grep = afresh([&] { return shell(grepCommand(cold)); });
-    r.tree = afresh([&] { return shell(treeCommand(cold, out)); });
+    auto engine = [&](const char* mode) { return afresh([&cold, &out, mode] { return engineRun(mode, cold, out); }); };
+    auto command = [&](std::string line) { return afresh([line = std::move(line)] { return shell(line); }); };
+    inTurns({{&r.floor, engine("floor")},
+             {&r.collect, engine("collect")},
+             {&r.fd, command(fdCommand(cold))},
+             {&r.find, command(findCommand(cold))},
+             {&r.titles, engine("titles")},
+             {&r.grep, command(grepCommand(cold))},
+             {&r.tree, command(treeCommand(cold, out))}},
+            kColdRepeats, 0);
     return r;
 }
 
-// Each figure with the cores taken from its warm-up to its last run, and freed after.
+// Every figure with the cores taken from the first warm-up to the last run, and freed after.
 BusyResult measureBusy(const std::string& work, const std::string& tree)
 {
     BusyResult r;
     const std::string out = work + "/out-busy";
     std::filesystem::create_directories(out);
     std::fprintf(stderr, "measuring busy...\n");
-    auto busy = [&](auto run) {
-        const bench::BusyCores spinning;
-        r.cores = spinning.cores();
-        return median(run);
-    };
-    auto engine = [&](const char* mode) { return busy([&] { return engineRun(mode, tree, out); }); };
-    r.collect = engine("collect");
-    r.collectSerial = engine("collect-serial");
-    r.titles = engine("titles");
-    r.titlesSerial = engine("titles-serial");
-    r.grep = busy([&] { return shell(grepCommand(tree)); });
+    auto engine = [&](const char* mode) { return [&tree, &out, mode] { return engineRun(mode, tree, out); }; };
+    const bench::BusyCores spinning;
+    r.cores = spinning.cores();
+    inTurns({{&r.collect, engine("collect")},
+             {&r.collectSerial, engine("collect-serial")},
+             {&r.titles, engine("titles")},
+             {&r.titlesSerial, engine("titles-serial")},
+             {&r.grep, [&] { return shell(grepCommand(tree)); }}});
     return r;
 }
 
