@@ -18,17 +18,30 @@ using namespace yoriyori;
 
 namespace {
 
-double medianSeconds(const std::function<void()>& run)
+struct Medians {
+    double first = 0;
+    double second = 0;
+};
+
+// The median seconds of five runs of each after a warm-up of each, the two in turns, so
+// that a load that comes and goes on the machine weighs on both alike.
+Medians medianSecondsInTurns(const std::function<void()>& first, const std::function<void()>& second)
 {
-    std::vector<double> times;
-    run();
-    for (int i = 0; i < 5; ++i) {
+    first();
+    second();
+    std::vector<double> firstTimes, secondTimes;
+    const auto timed = [](const std::function<void()>& run) {
         const auto start = std::chrono::steady_clock::now();
         run();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int i = 0; i < 5; ++i) {
+        firstTimes.push_back(timed(first));
+        secondTimes.push_back(timed(second));
     }
-    std::sort(times.begin(), times.end());
-    return times[2];
+    std::sort(firstTimes.begin(), firstTimes.end());
+    std::sort(secondTimes.begin(), secondTimes.end());
+    return {firstTimes[2], secondTimes[2]};
 }
 
 } // namespace
@@ -71,8 +84,7 @@ int main(int argc, char** argv)
         std::vector<FileGroup> groups;
         FileCollector(host, env).collect(tree, groups);
     };
-    const double without = medianSeconds([&] { collect(quiet); });
-    const double with = medianSeconds([&] { collect(pumping); });
+    const auto [without, with] = medianSecondsInTurns([&] { collect(quiet); }, [&] { collect(pumping); });
     std::printf("collection without pump %.1f ms, with the window's pump %.1f ms\n", without * 1000, with * 1000);
     std::printf("%.3f\n", with / without);
     return 0;
