@@ -72,8 +72,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Each command's handler, connected to its button and its menu item.
+    // Connects each command's button and menu item to its handler.
     void connectCommands();
+    // The commands: Generate, Show list, Exit, Help and About.
     void bbtStratClick();
     void B1Click();
     void Exit1Click();
