@@ -44,6 +44,7 @@ TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
       host_(*ui, desktop_, environment_.codePage)
 {
     ui->setupUi(this);
+    connectCommands();
     fitDesignedFont(*this);
     ui->DirectoryListBox1->setEnvironment(environment_);
     ui->DriveComboBox1->setDirList(ui->DirectoryListBox1);
@@ -57,6 +58,17 @@ TForm1::TForm1(Desktop& desktop, EngineEnvironment environment, QWidget* owner)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::connectCommands()
+{
+    connect(ui->bbtStrat, &QPushButton::clicked, this, &TForm1::bbtStratClick);
+    connect(ui->G2, &QAction::triggered, this, &TForm1::bbtStratClick);
+    connect(ui->bbtBrows, &QPushButton::clicked, this, &TForm1::B1Click);
+    connect(ui->B1, &QAction::triggered, this, &TForm1::B1Click);
+    connect(ui->Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
+    connect(ui->About1, &QAction::triggered, this, &TForm1::About1Click);
+    connect(ui->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+}
 
 void TForm1::ShellOpen(const std::string& name)
 {

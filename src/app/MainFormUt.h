@@ -71,14 +71,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private slots:
+private:
+    // Connects each command's button and menu item to its handler.
+    void connectCommands();
+    // The commands: Generate, Show list, Exit, Help and About.
     void bbtStratClick();
     void B1Click();
     void Exit1Click();
     void Contents1Click();
     void About1Click();
 
-private:
     // The window for the length of one Generate run: the Generate pair disabled, the
     // form's wait cursor, and the host showing the run.
     class RunScope {
