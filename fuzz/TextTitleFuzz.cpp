@@ -1,12 +1,12 @@
 // Loading text into lines and finding the title, in CP932 and UTF-8: the head of a page
 // read until it says enough gives the title and charset of the whole page, and the
 // title comes into the page as valid text of its code page.
-#include "DeclaredCharset.h"
 #include "FuzzInput.h"
-#include "PageHead.h"
 #include "TStringList.h"
-#include "TitleInCodePage.h"
-#include "TitleReader.h"
+#include "titles/DeclaredCharset.h"
+#include "titles/PageHead.h"
+#include "titles/TitleInCodePage.h"
+#include "titles/TitleReader.h"
 
 #include <cstdlib>
 
