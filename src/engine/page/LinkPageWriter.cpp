@@ -3,7 +3,6 @@
 #include "page/PageText.h"
 #include "titles/PageTitles.h"
 #include "titles/TitleReader.h"
-#include "walk/GroupMarker.h"
 
 #include <string_view>
 

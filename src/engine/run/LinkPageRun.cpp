@@ -6,7 +6,6 @@
 #include "titles/TitleReader.h"
 #include "walk/FileCollector.h"
 #include "walk/FileGroup.h"
-#include "walk/GroupMarker.h"
 #include "workers/SideTask.h"
 
 #include <exception>

@@ -5,13 +5,20 @@
 #include "RunEvents.h"
 #include "TStringList.h"
 #include "UnreadableTitle.h"
-#include "titles/FileTitle.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace yoriyori {
+
+// The title of one file in the page's code page, and why the file could not be read
+// when it could not (its title is then "なし").
+struct FileTitle {
+    std::string text;
+    std::optional<std::string> unreadable;
+    bool resourcesExhausted = false; // the system ran short of open files or memory
+};
 
 // The text of an HTML file's title element, found the way the tool always has: the
 // tags "<title>" and "<TITLE>" matched exactly, a title running over into at most the

@@ -4,9 +4,14 @@
 #include "page/GroupText.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace yoriyori {
+
+// The line that opens a group: the page writer writes it before each group and once
+// more at the end, and the window's file list has it before each folder's paths.
+inline constexpr std::string_view kGroupMarker = "<hr>";
 
 // The files of one folder that the walk collected: the folder's path, ending in the
 // path style's separator, the names of its matching files in sorted order, and their
@@ -24,6 +29,14 @@ struct FileGroup {
 
 // The window's file list of groups: before each group the marker "<hr>", then the
 // group's paths.
-TStringList fileListOf(const std::vector<FileGroup>& groups);
+inline TStringList fileListOf(const std::vector<FileGroup>& groups)
+{
+    TStringList list;
+    for (const FileGroup& group : groups) {
+        list.Add(std::string(kGroupMarker));
+        for (const std::string& name : group.names) list.Add(group.directory + name);
+    }
+    return list;
+}
 
 } // namespace yoriyori
