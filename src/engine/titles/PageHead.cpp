@@ -2,7 +2,7 @@
 
 #include "TStringList.h"
 #include "titles/DeclaredCharset.h"
-#include "titles/TitleReader.h"
+#include "titles/TitleElement.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ void PageHead::takeTitle(std::string_view text)
     if (titleTaken_) return;
     TStringList lines;
     lines.SetText(text.substr(0, decision_->decidingLength()));
-    title_ = TitleReader::titleOfLines(lines, titleCodePage());
+    title_ = titleOfLines(lines, titleCodePage());
     titleTaken_ = true;
 }
 

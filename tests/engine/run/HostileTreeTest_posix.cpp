@@ -191,7 +191,10 @@ TEST(HostileTree, APageThatVanishedOrIsLockedCostsOneMessageEach)
     ::chmod(tree.root().c_str(), 0755);
     const int result = test::asUnprivilegedUser([&] {
         test::RecordingHost child;
-        const std::string title = TitleReader(child, run.env).read(tree.path("locked.htm"));
+        const std::string locked = tree.path("locked.htm");
+        const std::string title =
+            TitleReader(child, run.env)
+                .take(locked, TitleReader::titleOfFile(run.env.readFile, locked, run.env.codePage));
         return title == "なし" && child.unreadableTitles == std::vector<std::string> {tree.path("locked.htm")} ? 0 : 1;
     });
     EXPECT_EQ(result, 0);

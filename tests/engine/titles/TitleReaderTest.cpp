@@ -7,6 +7,7 @@
 #include "UnicodeText.h"
 #include "titles/TitleBound.h"
 #include "titles/TitleDecision.h"
+#include "titles/TitleElement.h"
 #include "titles/TitleReader.h"
 
 #include <algorithm>
@@ -22,7 +23,14 @@ std::string titleOf(const std::string& text, const CodePage& cp = CodePage::utf8
 {
     TStringList lines;
     lines.SetText(text);
-    return TitleReader::titleOfLines(lines, cp).value_or(encodeText(cp, "なし"));
+    return titleOfLines(lines, cp).value_or(encodeText(cp, "なし"));
+}
+
+// The title of the file at path as a run's writer gets it: found by titleOfFile and
+// taken by a reader that tells the events of a file it cannot read.
+std::string readTitle(RunEvents& events, const EngineEnvironment& env, const std::string& path)
+{
+    return TitleReader(events, env).take(path, TitleReader::titleOfFile(env.readFile, path, env.codePage));
 }
 
 EngineEnvironment
@@ -143,11 +151,10 @@ TEST(TitleReader, AnUnreadableFileIsToldOnceAndGivesNone)
     tree.folder("site.htm");
     test::RecordingHost host;
     const EngineEnvironment env = environmentIn(CodePage::utf8());
-    TitleReader reader(host, env);
-    EXPECT_EQ(reader.read(tree.path("page.htm")), "Home");
+    EXPECT_EQ(readTitle(host, env, tree.path("page.htm")), "Home");
     EXPECT_TRUE(host.unreadableTitles.empty());
-    EXPECT_EQ(reader.read(tree.path("gone.htm")), "なし");
-    EXPECT_EQ(reader.read(tree.path("site.htm")), "なし");
+    EXPECT_EQ(readTitle(host, env, tree.path("gone.htm")), "なし");
+    EXPECT_EQ(readTitle(host, env, tree.path("site.htm")), "なし");
     EXPECT_EQ(host.unreadableTitles, (std::vector<std::string> {tree.path("gone.htm"), tree.path("site.htm")}));
 }
 
@@ -191,7 +198,7 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
         for (const std::string& text : texts) {
             TStringList whole;
             whole.SetText(text);
-            const std::optional<std::string> expected = TitleReader::titleOfLines(whole, cp);
+            const std::optional<std::string> expected = titleOfLines(whole, cp);
             TitleDecision oneRead(cp);
             oneRead.decidedBy(text);
             // Fed one byte at a time, as the smallest reads would be.
@@ -202,7 +209,7 @@ TEST(TitleDecision, WhatIsReadWhenDecidedGivesTheTitleOfTheWholeFile)
                 if (!decision.decidedBy(prefix) || std::exchange(decided, true)) continue;
                 TStringList part;
                 part.SetText(prefix.substr(0, decision.decidingLength()));
-                EXPECT_EQ(TitleReader::titleOfLines(part, cp), expected) << testing::PrintToString(text) << " at " << k;
+                EXPECT_EQ(titleOfLines(part, cp), expected) << testing::PrintToString(text) << " at " << k;
                 // The same place however it is read: what depends on it (how far a charset
                 // declaration counts) is the same too.
                 EXPECT_EQ(decision.decidingLength(), oneRead.decidingLength()) << testing::PrintToString(text);
@@ -227,7 +234,7 @@ TEST(TitleReader, ACrLfSplitBetweenTwoReadsEndsOneLine)
             ASSERT_EQ(text.substr(readEnd - 1, 2), "\r\n");
             tree.file("long.htm", text);
             test::RecordingHost host;
-            EXPECT_EQ(TitleReader(host, environmentIn(CodePage::utf8())).read(tree.path("long.htm")), "ABC")
+            EXPECT_EQ(readTitle(host, environmentIn(CodePage::utf8()), tree.path("long.htm")), "ABC")
                 << "CR at " << readEnd - 1 << " after " << testing::PrintToString(start);
         }
     }
@@ -288,7 +295,7 @@ TEST(TitleDecision, AHugePageIsDecidedByItsHead)
                 return enough(soFar);
             });
         });
-        EXPECT_EQ(TitleReader(host, env).read(tree.path(name)), "Big") << name;
+        EXPECT_EQ(readTitle(host, env, tree.path(name)), "Big") << name;
         EXPECT_EQ(reads, 1) << name;
     }
 }
@@ -383,7 +390,7 @@ void expectTitlesInBothPageCodePages(const std::vector<TitleCase>& cases)
             test::RecordingHost host;
             const EngineEnvironment env = environmentIn(cp);
             const std::string expected = cp.kind() == CodePage::Kind::Utf8 ? c.inUtf8Page : c.inCp932Page;
-            EXPECT_EQ(TitleReader(host, env).read(tree.path("page.htm")), expected) << c.what << " in " << cp.icuName();
+            EXPECT_EQ(readTitle(host, env, tree.path("page.htm")), expected) << c.what << " in " << cp.icuName();
             EXPECT_TRUE(host.unreadableTitles.empty()) << c.what;
         }
     }
