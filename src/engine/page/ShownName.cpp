@@ -1,4 +1,5 @@
 #include "ShownName.h"
+#include "CharsetConversion.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "EngineEnvironment.h"
+#include "DirectoryLister.h"
 
 #include "FileAccess.h"
 #include "LocaleCharset.h"

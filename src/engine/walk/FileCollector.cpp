@@ -73,8 +73,9 @@ bool FileCollector::begin(FolderNode& node, FolderPreparation& preparation, std:
         return false;
     }
     if (!listing) {
-        unlisted_.push_back({node.path, listing.failure()});
-        host_.folderUnlisted(node.path, listing.failure());
+        const ListingFailure& failure = listing.failure();
+        unlisted_.push_back({node.path, {failure.reason, failure.pathTooLong, failure.resourcesExhausted}});
+        host_.folderUnlisted(node.path, unlisted_.back().failure);
         host_.processMessages();
         return false;
     }

@@ -1,3 +1,4 @@
+#include "CharsetConversion.h"
 #include "FileAccess.h"
 #include "LocaleDateTime.h"
 #include "RecordingHost.h"

@@ -1,3 +1,4 @@
+#include "CharsetConversion.h"
 #include "ShownName.h"
 
 #include "UnicodeText.h"

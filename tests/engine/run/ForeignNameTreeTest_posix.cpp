@@ -1,3 +1,4 @@
+#include "CharsetConversion.h"
 #include "LinkPageRun.h"
 #include "LocaleVariables.h"
 #include "PageLink.h"

@@ -1,7 +1,9 @@
 // Memory that runs out on the run's other threads. The allocation of this test binary
 // is replaced, so that a test can refuse it to every thread but its own.
 #include "DataEnvironment.h"
+#include "DirectoryLister.h"
 #include "FakeDirectoryLister.h"
+#include "FileAccess.h"
 #include "Lines.h"
 #include "LinkPageRun.h"
 #include "RecordingHost.h"

@@ -1,5 +1,7 @@
 #include "DataEnvironment.h"
+#include "DirectoryLister.h"
 #include "FakeDirectoryLister.h"
+#include "FileAccess.h"
 #include "Lines.h"
 #include "LinkPageRun.h"
 #include "RecordingHost.h"
