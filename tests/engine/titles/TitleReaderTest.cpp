@@ -106,6 +106,7 @@ TEST(TitleReader, TitleRules)
         {"too few lines: runs to the end of its line", "a\n<title>Welcome to\nmy page</title>", "Welcome to"},
         {"upper-case fallback to /TITLE>", "<TITLE>Home/TITLE>", "Home"},
         {"lower-case has no fallback", "<title>Home/title>", "Home/title>"},
+        {"nor does the upper-case fallback close it", "<title>Home/TITLE>", "Home/TITLE>"},
         {"empty title", "<title></title>", ""},
         {"end tag before start tag", "</title><title>Home", ""},
         {"first start tag wins", "x\n<TITLE>Up</TITLE>\n<title>low</title>", "Up"},
