@@ -2,6 +2,7 @@
 #include "BrowserLink.h"
 #include "CharsetConversion.h"
 #include "CurrentFolder.h"
+#include "DirectoryLister.h"
 #include "ForeignChar.h"
 #include "Junction_win32.h"
 #include "Lines.h"

@@ -1,4 +1,5 @@
 #include "DirectoryLister.h"
+#include "FileAccess.h"
 #include "Lines.h"
 #include "LinkPageRun.h"
 #include "RecordingHost.h"
