@@ -3,12 +3,12 @@
 // two cores; the CPU time its workers cost; and the window's whole run; in one run.
 #include "BusyCores.h"
 #include "ColdDisk.h"
-#include "FileCollector.h"
 #include "LatencyEnvironment.h"
 #include "LinkPageRun.h"
 #include "QuietHost.h"
 #include "Spawn.h"
 #include "TreeGenerator.h"
+#include "walk/FileCollector.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,6 @@
 #include "LatencyEnvironment.h"
+#include "DirectoryLister.h"
+#include "FileAccess.h"
 
 #include <thread>
 

@@ -1,7 +1,10 @@
 // linkpage-pump-bench TREE: what the real window pump adds to a collection. Prints
 // the median times and, last, the ratio with the pump over without.
+
+// The engine's own header before Qt's, whose macro "slots" would rewrite its names.
+#include "walk/FileCollector.h"
+
 #include "DispatchPacing.h"
-#include "FileCollector.h"
 #include "MainFormUt.h"
 #include "QtDesktop.h"
 #include "QuietHost.h"

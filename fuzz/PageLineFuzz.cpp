@@ -2,6 +2,8 @@
 // file system's or the title's comes out as markup, and the link, decoded, gives back
 // the path.
 #include "AnsiString.h"
+#include "DirectoryLister.h"
+#include "FileAccess.h"
 #include "ForeignChar.h"
 #include "FuzzInput.h"
 #include "LinkPageRun.h"

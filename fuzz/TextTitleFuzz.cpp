@@ -1,12 +1,12 @@
 // Loading text into lines and finding the title, in CP932 and UTF-8: the head of a page
 // read until it says enough gives the title and charset of the whole page, and the
 // title comes into the page as valid text of its code page.
-#include "DeclaredCharset.h"
 #include "FuzzInput.h"
-#include "PageHead.h"
 #include "TStringList.h"
-#include "TitleInCodePage.h"
-#include "TitleReader.h"
+#include "titles/DeclaredCharset.h"
+#include "titles/PageHead.h"
+#include "titles/TitleElement.h"
+#include "titles/TitleInCodePage.h"
 
 #include <cstdlib>
 
@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<std::string>& expected = wholePage.title();
     // The decision that stops early gives what the rules give over every line.
     const std::optional<Charset> mark = charsetOfByteOrderMark(text);
-    if (mark != Charset::Utf16Le && mark != Charset::Utf16Be && expected != TitleReader::titleOfLines(whole, cp))
-        std::abort();
+    if (mark != Charset::Utf16Le && mark != Charset::Utf16Be && expected != titleOfLines(whole, cp)) std::abort();
 
     PageHead early(cp);
     std::size_t read = std::min(chunk, text.size());

@@ -1,4 +1,5 @@
 #include "DirectoryListBox.h"
+#include "DirectoryLister.h"
 
 #include "CurrentFolder.h"
 #include "DirectoryPath.h"

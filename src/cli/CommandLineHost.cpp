@@ -39,7 +39,7 @@ void CommandLineHost::folderWalked(const WalkCounts& soFar)
     if (progress_) progress_->update(message::withNumbers(walkProgress_.c_str(), soFar.folders, soFar.files));
 }
 
-void CommandLineHost::folderUnlisted(const std::string& path, const ListingFailure& failure)
+void CommandLineHost::folderUnlisted(const std::string& path, const FolderFailure& failure)
 {
     const message::ToolMessage& told = failure.pathTooLong          ? message::kFolderPathTooLong
                                        : failure.resourcesExhausted ? message::kFolderShortOfResources

@@ -25,7 +25,7 @@ public:
     void processMessages() override;
     void processMessagesWithoutInput() override;
     void folderWalked(const WalkCounts& soFar) override;
-    void folderUnlisted(const std::string& path, const ListingFailure& failure) override;
+    void folderUnlisted(const std::string& path, const FolderFailure& failure) override;
     void pageWritingBegins() override;
     void fileListed(std::string_view name) override;
     void titleUnreadable(const std::string& path, const std::string& reason) override;

@@ -1,4 +1,6 @@
+#include "CharsetConversion.h"
 #include "DirectoryPath.h"
+#include "FileAccess.h"
 #include "Lines.h"
 #include "NameListModel.h"
 #include "StartedForm.h"

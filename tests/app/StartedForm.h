@@ -3,6 +3,7 @@
 #include "CharsetConversion.h"
 #include "CurrentFolder.h"
 #include "DirectoryListBox.h"
+#include "DirectoryLister.h"
 #include "MainFormUt.h"
 #include "RecordingDesktop.h"
 #include "TempTree.h"

@@ -41,7 +41,7 @@ public:
     }
     void processMessagesWithoutInput() override { filesListedAtInputFreePump.push_back(fileNames.size()); }
     void folderWalked(const WalkCounts& soFar) override { walked.push_back(soFar); }
-    void folderUnlisted(const std::string& path, const ListingFailure&) override { unlistedFolders.push_back(path); }
+    void folderUnlisted(const std::string& path, const FolderFailure&) override { unlistedFolders.push_back(path); }
     void pageWritingBegins() override
     {
         ++pageWritings;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "CharsetConversion.h"
 #include "CodePage.h"
-#include "DirectoryLister.h"
-#include "FileAccess.h"
 #include "PathStyle.h"
 #include "WordSortCollator.h"
 
@@ -11,10 +8,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace yoriyori {
 
-using ReadFile = std::function<std::string(const std::string& path, const EnoughRead& enough)>;
+// Platform types the environment holds, only declared: a front end passes them on
+// without their headers (DirectoryLister.h, CharsetConversion.h).
+class DirectoryLister;
+enum class Charset;
+
+// Reads the file at path until enough, given what was read so far, says it is enough
+// (readRegularFile and its EnoughRead, FileAccess.h).
+using ReadFile =
+    std::function<std::string(const std::string& path, const std::function<bool(std::string_view readSoFar)>& enough)>;
 
 // How many threads may read ahead of a run on this machine: none on one core, where
 // they would only share the run's core, else one fewer than the cores the process may

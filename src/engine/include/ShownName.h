@@ -1,12 +1,13 @@
 #pragma once
 
-#include "CharsetConversion.h"
 #include "CodePage.h"
 
 #include <optional>
 #include <string>
 
 namespace yoriyori {
+
+enum class Charset; // CharsetConversion.h
 
 // The text a page in code page cp shows for the bytes of a name or a path from the
 // file system, in cp's bytes, before escaping. In a UTF-8 page each part between

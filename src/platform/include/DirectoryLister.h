@@ -69,7 +69,11 @@ public:
     virtual ListingResult list(const std::string& directoryPath) = 0;
 };
 
-// opendir/readdir on POSIX, FindFirstFileA/FindNextFileA on Windows.
+// The system's own listing. POSIX: the folder opened and read with getdents64 in 32 KiB
+// pieces, its identity from fstat, an entry of unknown type or a link tested with
+// fstatat. Windows: FindFirstFileW/FindNextFileW on the wide \\?\ path (WidePath_win32.h),
+// each name in the active code page with escapes (ForeignChar.h), its identity from the
+// volume serial number and file index; an empty drive root is an empty listing.
 class NativeDirectoryLister final : public DirectoryLister {
 public:
     ListingResult list(const std::string& directoryPath) override;

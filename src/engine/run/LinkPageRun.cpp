@@ -1,0 +1,90 @@
+#include "LinkPageRun.h"
+
+#include "DirectoryPath.h"
+#include "FileAccess.h"
+#include "page/LinkPageWriter.h"
+#include "titles/TitleReader.h"
+#include "walk/FileCollector.h"
+#include "walk/FileGroup.h"
+#include "workers/SideTask.h"
+
+#include <exception>
+#include <functional>
+
+namespace yoriyori {
+
+namespace {
+
+// The run itself; fileList, when given, gets the window's list of the groups, and keep,
+// when given, is shown the page before it is saved.
+RunReport run(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
+              const std::string& outDir, TStringList* fileList, const std::function<void(const PageBuffer&)>& keep)
+{
+    RunReport report;
+    std::vector<FileGroup> groups;
+    FileCollector collector(host, environment);
+    WalkCounts walked;
+    try {
+        walked = collector.collect(directoryPath(environment.codePage, environment.pathStyle, folder), groups);
+    } catch (...) {
+        // The window keeps what the walk had collected.
+        if (fileList) *fileList = fileListOf(groups);
+        throw;
+    }
+    report.unlistedFolders = collector.unlisted();
+    report.foldersWalked = walked.folders;
+    report.groups = walked.groups;
+
+    // The window's lists are made beside the page and its save, and the groups freed
+    // there, on the run's thread only when it has no workers.
+    const bool beside = environment.readAheadWorkers > 0;
+    SideTask listing(beside, [&] {
+        if (!fileList) return;
+        *fileList = fileListOf(groups);
+        fileList->Add(std::string(kGroupMarker));
+    });
+
+    host.pageWritingBegins();
+    TitleReader titles(host, environment);
+    PageBuffer page;
+    report.links = LinkPageWriter(host, environment, titles).render(groups, page);
+    report.unreadableTitles = titles.unreadable();
+    listing.wait();
+    SideTask keeping(beside, [&keep, &page, done = std::move(groups)]() mutable {
+        if (keep) keep(page);
+        done = {};
+    });
+
+    // The name is read only now: a change made during the walk applies to this page.
+    report.pagePath = outDir + host.outputName();
+    try {
+        replaceFile(report.pagePath, page.text());
+    } catch (const std::exception& e) {
+        report.saveFailure = e.what();
+    }
+    keeping.wait();
+    if (report.saved())
+        host.pageSaved(report.pagePath);
+    else
+        host.pageNotSaved(report.pagePath, *report.saveFailure);
+    return report;
+}
+
+} // namespace
+
+RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
+                      const std::string& outDir)
+{
+    return run(host, environment, folder, outDir, nullptr, {});
+}
+
+RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
+                      const std::string& outDir, TStringList& fileList, TStringList& htmlList)
+{
+    return run(host, environment, folder, outDir, &fileList, [&htmlList](const PageBuffer& page) {
+        htmlList.Clear();
+        for (std::size_t i = 0; i < page.lineCount(); ++i) htmlList.Add(std::string(page.line(i)));
+    });
+}
+
+} // namespace yoriyori

@@ -1,0 +1,296 @@
+#include "walk/FolderPreparation.h"
+
+#include "workers/PumpedWait.h"
+
+#include <algorithm>
+#include <chrono>
+#include <new>
+
+namespace yoriyori {
+
+namespace {
+
+constexpr FileKind kKinds[] = {FileKind::Html, FileKind::Jpg, FileKind::Gif, FileKind::Mid, FileKind::Txt};
+
+unsigned bitsOf(const KindSelection& kinds)
+{
+    unsigned bits = 0;
+    for (unsigned i = 0; i < std::size(kKinds); ++i)
+        if (kinds.contains(kKinds[i])) bits |= 1u << i;
+    return bits;
+}
+
+KindSelection kindsOf(unsigned bits)
+{
+    return {(bits & 1u) != 0, (bits & 2u) != 0, (bits & 4u) != 0, (bits & 8u) != 0, (bits & 16u) != 0};
+}
+
+} // namespace
+
+FolderPreparation::FolderPreparation(const EngineEnvironment& environment, unsigned workers, MessagePump& pump,
+                                     ListingLedger& ledger)
+    : environment_(environment), pump_(pump), ledger_(ledger)
+{
+    crew_.start(workers);
+}
+
+FolderPreparation::~FolderPreparation()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        // What is left is freed on the workers too, before they stop; short of memory
+        // for that, here with the object.
+        try {
+            held_.fetch_add(retiring_.weight, std::memory_order_relaxed);
+            retired_.push_back(std::move(retiring_));
+            retired_.push_back({std::move(stack_)});
+        } catch (const std::bad_alloc&) {
+        }
+        stopping_ = true;
+    }
+    work_.notify_all();
+    crew_.join();
+}
+
+void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
+{
+    fault_.rethrow();
+    wanted_.store(bitsOf(kinds), std::memory_order_relaxed);
+    int state = FolderNode::Pending;
+    if (node.state.compare_exchange_strong(state, FolderNode::Preparing, std::memory_order_acquire)) {
+        node.preparedByWalk = true;
+        prepare(node, kinds);
+        node.state.store(FolderNode::Ready, std::memory_order_release);
+        if (node.followed) offer(node.subfolders);
+    } else {
+        if (state != FolderNode::Ready) {
+            node.awaited.store(true);
+            // Another node meanwhile, while there is one; then sleep.
+            while (node.state.load() != FolderNode::Ready) {
+                std::shared_ptr<FolderNode> other;
+                {
+                    const std::lock_guard lock(mutex_);
+                    other = nextToPrepare(retiring_.nodes);
+                }
+                if (!other) break;
+                other->preparedByWalk = true;
+                prepareAhead(*other);
+            }
+            waitPumping(
+                ready_, readyMutex_, [&node] { return node.state.load() == FolderNode::Ready; },
+                [this] { pump_.processMessagesWhileWaiting(true); });
+        }
+        if (node.preparedAhead) release(weightOf(node));
+    }
+    if (node.error) std::rethrow_exception(node.error);
+    if (!*node.listing && node.listing->failure().resourcesExhausted) prepareAgainAlone(node, kinds);
+}
+
+void FolderPreparation::prepareAgainAlone(FolderNode& node, const KindSelection& kinds)
+{
+    {
+        // The workers' open folders may be what ran short: none is open meanwhile.
+        const ResourceGate::Alone alone(gate_);
+        node.preparedAhead = false;
+        node.preparedByWalk = true;
+        prepare(node, kinds);
+    }
+    if (node.error) std::rethrow_exception(node.error);
+    if (node.followed) offer(node.subfolders);
+}
+
+void FolderPreparation::walks(FolderNode& node)
+{
+    if (node.followed) return;
+    makeSubfolders(node);
+    offer(node.subfolders);
+}
+
+void FolderPreparation::passes(FolderNode& node)
+{
+    for (const std::shared_ptr<FolderNode>& subfolder : node.subfolders) drop(*subfolder);
+}
+
+void FolderPreparation::retire(std::shared_ptr<FolderNode> node)
+{
+    // What the walk prepared it frees now, also where the workers' stack still points to
+    // the node. What a worker prepared goes back to the workers, and counts again until
+    // they have freed it.
+    if (crew_.size() == 0 || node->preparedByWalk) {
+        node->letGo();
+        return;
+    }
+    retiring_.weight += weightOf(*node);
+    retiring_.nodes.push_back(std::move(node));
+    if (retiring_.weight < kRetiredAtOnce && retiring_.nodes.size() < kRetiredAtOnce) return;
+    held_.fetch_add(retiring_.weight, std::memory_order_relaxed);
+    {
+        const std::lock_guard lock(mutex_);
+        retired_.push_back(std::move(retiring_));
+    }
+    retiring_ = {};
+    work_.notify_one();
+}
+
+void FolderPreparation::drop(FolderNode& node)
+{
+    int state = FolderNode::Pending;
+    if (node.state.compare_exchange_strong(state, FolderNode::Dropped, std::memory_order_acq_rel)) return;
+    if (state == FolderNode::Preparing &&
+        node.state.compare_exchange_strong(state, FolderNode::DroppedWhilePreparing, std::memory_order_acq_rel))
+        return;
+    if (state != FolderNode::Ready) return; // dropped before
+    // Prepared, by a worker or by the walk, with what it made below it.
+    node.state.store(FolderNode::Dropped, std::memory_order_relaxed);
+    if (node.preparedAhead) release(weightOf(node));
+    passes(node);
+}
+
+void FolderPreparation::prepare(FolderNode& node, const KindSelection& kinds)
+{
+    try {
+        const auto listingStarts = std::chrono::steady_clock::now();
+        {
+            const ResourceGate::Pass pass(gate_);
+            node.keep(environment_.lister->list(node.path));
+        }
+        if (node.preparedAhead)
+            crew_.called(std::chrono::steady_clock::now() - listingStarts, idle_.load(std::memory_order_relaxed) > 0);
+        const ListingResult& listing = *node.listing;
+        if (!listing) return;
+        node.kinds.reserve(listing->entries.size());
+        for (const DirectoryEntry& entry : listing->entries)
+            node.kinds.push_back(kindOfName(environment_.codePage, entry.name));
+        node.matches = sortedMatches(node, kinds, environment_.collator);
+        if (!node.matches.empty()) node.text = GroupText(environment_, node.path, node.matches);
+        node.preparedFor = kinds;
+        bool first = true;
+        if (listing->identity) {
+            const std::lock_guard lock(followedMutex_);
+            first = followed_.insert(*listing->identity);
+        }
+        // A folder without an identity cannot be told again, and the walk enters it too.
+        if (first) makeSubfolders(node);
+    } catch (...) {
+        node.error = std::current_exception();
+    }
+}
+
+void FolderPreparation::makeSubfolders(FolderNode& node)
+{
+    node.followed = true;
+    const char separator = separatorOf(environment_.pathStyle);
+    const std::vector<DirectoryEntry>& entries = (*node.listing)->entries;
+    node.subfolders.reserve(static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), isSubfolder)));
+    for (const DirectoryEntry& entry : entries)
+        if (isSubfolder(entry))
+            node.subfolders.push_back(std::make_shared<FolderNode>(node.path + entry.name + separator, ledger_));
+}
+
+void FolderPreparation::offer(const Nodes& nodes)
+{
+    if (crew_.size() == 0 || nodes.empty()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        // The first subfolder on top, as the walk goes into it first.
+        stack_.insert(stack_.end(), nodes.rbegin(), nodes.rend());
+    }
+    work_.notify_all();
+}
+
+void FolderPreparation::release(std::size_t weight)
+{
+    // The workers stopped for room start again once half of it is free.
+    const std::size_t held = held_.fetch_sub(weight, std::memory_order_relaxed);
+    if (held <= kMostAhead / 2 || held - weight > kMostAhead / 2) return;
+    {
+        const std::lock_guard lock(mutex_);
+    }
+    work_.notify_all();
+}
+
+bool FolderPreparation::hasRoom() const
+{
+    return !stack_.empty() && held_.load(std::memory_order_relaxed) < kMostAhead;
+}
+
+std::shared_ptr<FolderNode> FolderPreparation::nextToPrepare(Nodes& passedBy)
+{
+    for (;;) {
+        if (!hasRoom()) return nullptr;
+        std::shared_ptr<FolderNode> node = std::move(stack_.back());
+        stack_.pop_back();
+        int state = FolderNode::Pending;
+        if (node->state.compare_exchange_strong(state, FolderNode::Preparing, std::memory_order_acquire)) {
+            held_.fetch_add(1, std::memory_order_relaxed);
+            return node;
+        }
+        passedBy.push_back(std::move(node));
+    }
+}
+
+void FolderPreparation::prepareAhead(FolderNode& node)
+{
+    node.preparedAhead = true;
+    prepare(node, kindsOf(wanted_.load(std::memory_order_relaxed)));
+    held_.fetch_add(node.entryCount(), std::memory_order_relaxed);
+    // Before the node is ready: once it is, it is the walk's.
+    try {
+        if (node.followed) offer(node.subfolders);
+    } catch (...) {
+        node.error = std::current_exception();
+    }
+    int state = FolderNode::Preparing;
+    if (node.state.compare_exchange_strong(state, FolderNode::Ready)) {
+        if (node.awaited.load()) {
+            {
+                const std::lock_guard lock(readyMutex_);
+            }
+            ready_.notify_one();
+        }
+    } else {
+        // The walk passed it by meanwhile.
+        release(weightOf(node));
+        passes(node);
+    }
+}
+
+void FolderPreparation::serve()
+{
+    try {
+        serveUntilStopped();
+    } catch (...) {
+        // Short of memory between two folders: what the worker had begun is ready.
+        fault_.keep();
+    }
+}
+
+void FolderPreparation::serveUntilStopped()
+{
+    for (;;) {
+        std::shared_ptr<FolderNode> node;
+        Batch freed; // off the lock, at the end of the round
+        {
+            std::unique_lock lock(mutex_);
+            ++idle_;
+            work_.wait(lock, [this] { return stopping_ || !retired_.empty() || hasRoom(); });
+            --idle_;
+            if (!retired_.empty()) {
+                freed = std::move(retired_.back());
+                retired_.pop_back();
+            } else if (stopping_) {
+                return;
+            } else {
+                node = nextToPrepare(freed.nodes);
+            }
+        }
+        if (node) {
+            prepareAhead(*node);
+        } else if (freed.weight > 0) {
+            freed.nodes = {};
+            release(freed.weight);
+        }
+    }
+}
+
+} // namespace yoriyori

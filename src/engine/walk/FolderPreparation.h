@@ -1,0 +1,121 @@
+#pragma once
+
+#include "EngineEnvironment.h"
+#include "MessagePump.h"
+#include "walk/FolderNode.h"
+#include "walk/IdentitySet.h"
+#include "workers/ResourceGate.h"
+#include "workers/WorkerCrew.h"
+#include "workers/WorkerFault.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace yoriyori {
+
+// The folders of one walk, prepared ahead of it on a few workers, which share one stack
+// of the folders not yet begun: the newest first, and a folder's first subfolder on top,
+// so that together they go ahead of the walk in its own order, depth-first. The walk
+// takes the nodes in pre-order; a node that no worker has begun it prepares itself, and
+// while a worker prepares the one it needs, it prepares another from the stack
+// meanwhile. A folder's subfolders are made once per run, by the first path that
+// reaches the folder, so links that lead to a folder again are listed but not followed;
+// when the walk walks a folder by another path than the one followed, it makes that
+// path's subfolders itself. What the workers hold is bounded by what it weighs, not by
+// the number of folders, so that a wide tree costs no more than a narrow one (weightOf).
+// The walk hands each node back as it leaves the folder; those of the workers are freed
+// on the workers, so that the walk never waits for another thread's heap. While the
+// listings wait long, as on a network share, more workers join (WorkerCrew). With no
+// workers the walk prepares and frees every node itself. Destruction stops the workers
+// and joins them, also when the walk is left by an exception.
+class FolderPreparation {
+public:
+    // pump is let handle what is pending while the walk waits for a worker.
+    // The nodes' listings are counted in ledger.
+    FolderPreparation(const EngineEnvironment& environment, unsigned workers, MessagePump& pump, ListingLedger& ledger);
+    ~FolderPreparation();
+    FolderPreparation(const FolderPreparation&) = delete;
+    FolderPreparation& operator=(const FolderPreparation&) = delete;
+
+    // The node prepared, with kinds, the boxes as the walk read them for this folder,
+    // telling the workers what to prepare from now on; rethrows what preparing threw, or
+    // what a worker threw between two folders. A folder that could not be listed because
+    // the system ran short of resources is listed once more, with no worker inside a call.
+    void take(FolderNode& node, const KindSelection& kinds);
+    // The walk walks the folder of node: its subfolders are made if they were not.
+    void walks(FolderNode& node);
+    // The walk does not walk the folder of node: what was made below it is dropped.
+    void passes(FolderNode& node);
+    // The walk is done with the folder of node and everything below it: it is freed.
+    void retire(std::shared_ptr<FolderNode> node);
+
+    // What a node weighs against the bound: one for itself and one for each entry of its
+    // listing, which its kinds, matches and text follow.
+    static std::size_t weightOf(const FolderNode& node) { return 1 + node.entryCount(); }
+    // The most the workers hold, in weight: the nodes prepared ahead that the walk has
+    // not taken, and the nodes the walk is done with that wait for a worker to free
+    // them. A worker begins a node only below it, so each may pass it by one folder. The
+    // workers' order strays from the walk's where several finish at once, so they need
+    // room to be ahead where the walk comes next: 128 Ki entries, some hundreds of folders
+    // of hundreds of files, about ten megabytes.
+    static constexpr std::size_t kMostAhead = 131072;
+    // The walk hands the nodes it is done with to the workers in batches of this weight,
+    // or of this many nodes.
+    static constexpr std::size_t kRetiredAtOnce = 1024;
+
+private:
+    using Nodes = std::vector<std::shared_ptr<FolderNode>>;
+
+    void serve();
+    void serveUntilStopped();
+    void prepareAgainAlone(FolderNode& node, const KindSelection& kinds);
+    // A node from the stack, now being prepared ahead, if there is one and room for it;
+    // under mutex_. The nodes passed by on the way go to passedBy, to be freed off the lock.
+    std::shared_ptr<FolderNode> nextToPrepare(Nodes& passedBy);
+    // Whether the stack holds a node and the workers may hold one more ahead.
+    bool hasRoom() const;
+    // Prepares a node taken from the stack, on a worker or on the walk's thread.
+    void prepareAhead(FolderNode& node);
+    void prepare(FolderNode& node, const KindSelection& kinds);
+    void makeSubfolders(FolderNode& node);
+    // Onto the stack, the first node on top.
+    void offer(const Nodes& nodes);
+    // Weight no longer held: the workers may go on when there is room.
+    void release(std::size_t weight);
+    void drop(FolderNode& node);
+
+    const EngineEnvironment& environment_;
+    MessagePump& pump_;
+    ListingLedger& ledger_;
+    std::atomic<unsigned> wanted_ {0}; // the kinds the walk read last, as bits
+
+    std::mutex followedMutex_;
+    IdentitySet followed_;
+
+    std::mutex mutex_;
+    std::condition_variable work_;
+    Nodes stack_;
+    // Nodes the walk is done with, for the workers to free, and their weight.
+    struct Batch {
+        Nodes nodes;
+        std::size_t weight = 0;
+    };
+    std::vector<Batch> retired_;
+    bool stopping_ = false;
+    std::atomic<std::size_t> held_ {0}; // the weight the workers hold, as kMostAhead counts it
+    Batch retiring_;                    // the walk's batch being filled, not yet counted
+
+    // Where the walk sleeps, a slice at a time, while a worker prepares the node it waits
+    // for. (Not the atomic's own wait: mingw-w64's can miss its wake-up.)
+    std::mutex readyMutex_;
+    std::condition_variable ready_;
+    std::atomic<int> idle_ {0}; // workers waiting for work
+    WorkerFault fault_;         // what a worker threw outside a folder's preparation
+    ResourceGate gate_;         // the workers' listings pass it
+    WorkerCrew crew_ {[this] { serve(); }};
+};
+
+} // namespace yoriyori
