@@ -11,7 +11,7 @@ namespace {
 std::int64_t nowNs = 0;
 std::int64_t testClock() { return nowNs; }
 
-constexpr std::int64_t kMs = 1'000'000;
+constexpr qint64 kMs = 1'000'000;
 
 } // namespace
 
