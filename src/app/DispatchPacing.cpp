@@ -1,7 +1,5 @@
 #include "DispatchPacing.h"
 
-#include "CoarseClock.h"
-
 #include <algorithm>
 
 namespace yoriyori {
@@ -14,11 +12,11 @@ constexpr qint64 kPausePerDispatch = 9;
 
 } // namespace
 
-bool DispatchPacing::due() const { return dueAtNs_ == 0 || coarseClockNs() >= dueAtNs_; }
+bool DispatchPacing::due() const { return dueAtNs_ == 0 || now_() >= dueAtNs_; }
 
 void DispatchPacing::dispatched(qint64 tookNs)
 {
-    dueAtNs_ = coarseClockNs() + std::clamp(kPausePerDispatch * tookNs, kShortestPauseNs, kLongestPauseNs);
+    dueAtNs_ = now_() + std::clamp(kPausePerDispatch * tookNs, kShortestPauseNs, kLongestPauseNs);
 }
 
 } // namespace yoriyori

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CoarseClock.h"
+
 #include <QtGlobal>
 
 namespace yoriyori {
@@ -13,6 +15,9 @@ namespace yoriyori {
 // precise one at each of a run's million pumps took a twentieth of the window's run.
 class DispatchPacing {
 public:
+    // now tells the time in nanoseconds.
+    explicit DispatchPacing(std::int64_t (*now)() = coarseClockNs) : now_(now) {}
+
     // A run starts: its first dispatch is due at once.
     void restart() { dueAtNs_ = 0; }
     bool due() const;
@@ -20,7 +25,8 @@ public:
     void dispatched(qint64 tookNs);
 
 private:
-    qint64 dueAtNs_ = 0; // on the coarse clock
+    std::int64_t (*now_)();
+    qint64 dueAtNs_ = 0; // on the clock of now_
 };
 
 } // namespace yoriyori

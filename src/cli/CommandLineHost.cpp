@@ -10,7 +10,7 @@
 namespace yoriyori {
 
 CommandLineHost::CommandLineHost(const PageArguments& arguments, const CodePage& cp, std::FILE* errors,
-                                 bool showProgress)
+                                 bool showProgress, std::function<ProgressLine::Clock::time_point()> now)
     : arguments_(arguments),
       cp_(cp),
       errors_(errors),
@@ -18,8 +18,7 @@ CommandLineHost::CommandLineHost(const PageArguments& arguments, const CodePage&
       pageProgress_(encodeText(cp, message::inUserLanguage(message::kPageProgress)))
 {
     if (showProgress)
-        progress_.emplace([errors](const std::string& bytes) { writeBytes(errors, bytes); },
-                          [] { return ProgressLine::Clock::now(); });
+        progress_.emplace([errors](const std::string& bytes) { writeBytes(errors, bytes); }, std::move(now));
 }
 
 KindSelection CommandLineHost::selectedKinds() { return arguments_.kinds; }

@@ -6,6 +6,7 @@
 #include "ProgressLine.h"
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,9 @@ namespace yoriyori {
 // in the page.
 class CommandLineHost : public EngineHost {
 public:
-    CommandLineHost(const PageArguments& arguments, const CodePage& cp, std::FILE* errors, bool showProgress);
+    // now tells the progress line the time.
+    CommandLineHost(const PageArguments& arguments, const CodePage& cp, std::FILE* errors, bool showProgress,
+                    std::function<ProgressLine::Clock::time_point()> now = ProgressLine::Clock::now);
 
     KindSelection selectedKinds() override;
     bool titlesWanted() override;

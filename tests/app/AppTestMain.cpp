@@ -12,6 +12,7 @@ std::unique_ptr<QObject> makeAboutDialogTest();
 std::unique_ptr<QObject> makeFolderPickerTest();
 std::unique_ptr<QObject> makeWindowLanguageTest();
 std::unique_ptr<QObject> makeAccessibilityTest();
+std::unique_ptr<QObject> makeDispatchPacingTest();
 
 using yoriyori::test::Suite;
 
@@ -25,7 +26,8 @@ std::vector<Suite> allSuites()
                                {"ShellCommandsTest", makeShellCommandsTest},
                                {"AboutDialogTest", makeAboutDialogTest},
                                {"WindowLanguageTest", makeWindowLanguageTest},
-                               {"AccessibilityTest", makeAccessibilityTest}};
+                               {"AccessibilityTest", makeAccessibilityTest},
+                               {"DispatchPacingTest", makeDispatchPacingTest}};
     for (const Suite& suite : yoriyori::test::oneSystemSuites()) suites.push_back(suite);
     return suites;
 }

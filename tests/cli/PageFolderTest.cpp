@@ -21,6 +21,8 @@ TEST(PageFolder, ARelativeNameGoesBelowTheStartFolderAndAnAbsoluteOneStandsAlone
         {PathStyle::Windows, "list.html", "C:\\Home", "C:\\Home\\list.html"},
         {PathStyle::Windows, "pages\\list.html", "C:\\", "C:\\pages\\list.html"},
         {PathStyle::Windows, "D:\\out\\abs.html", "C:\\Home", "D:\\out\\abs.html"},
+        // A drive's root alone is a place of its own too.
+        {PathStyle::Windows, "D:\\", "C:\\Home", "D:\\"},
         {PathStyle::Windows, "d:/out/abs.html", "C:\\Home", "d:/out/abs.html"},
         {PathStyle::Windows, "\\\\server\\share\\abs.html", "C:\\Home", "\\\\server\\share\\abs.html"},
         // Names that depend on a current folder (of a drive, or the current drive's

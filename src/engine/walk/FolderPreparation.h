@@ -55,6 +55,8 @@ public:
     // What a node weighs against the bound: one for itself and one for each entry of its
     // listing, which its kinds, matches and text follow.
     static std::size_t weightOf(const FolderNode& node) { return 1 + node.entryCount(); }
+    // What the workers hold now, in weight.
+    std::size_t heldWeight() const { return held_.load(std::memory_order_relaxed); }
     // The most the workers hold, in weight: the nodes prepared ahead that the walk has
     // not taken, and the nodes the walk is done with that wait for a worker to free
     // them. A worker begins a node only below it, so each may pass it by one folder. The

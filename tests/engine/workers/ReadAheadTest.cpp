@@ -998,3 +998,38 @@ TEST(ReadAhead, AWideTreeHoldsAtMostTheBoundOfEntries)
     // Everything was let go.
     EXPECT_EQ(held, 0u);
 }
+
+TEST(ReadAhead, TheTitleWorkersOpenNoFileOfAKindThatHasNoTitle)
+{
+    // Each folder holds a page beside a picture, a text and a tune. The writer's first
+    // read waits until a worker has read a file, so that the workers read the folders
+    // after it.
+    constexpr int kFolders = 20;
+    const auto lister = std::make_shared<SlowLister>();
+    std::vector<std::string> top {"top.htm"};
+    std::map<std::string, int> expected {{"/w/top.htm", 1}};
+    for (int i = 0; i < kFolders; ++i) {
+        const std::string folder = "/w/d" + std::to_string(i) + "/";
+        top.push_back("d" + std::to_string(i) + "/");
+        lister->tree.add(folder, {"a.jpg", "a.mid", "a.txt", "p.htm"}, '/');
+        expected[folder + "p.htm"] = 1;
+    }
+    lister->tree.add("/w/", top, '/');
+    std::mutex mutex;
+    std::condition_variable read;
+    std::map<std::string, int> reads;
+    EngineEnvironment env = environmentOf(lister, [&](const std::string& path, const EnoughRead&) {
+        std::unique_lock lock(mutex);
+        ++reads[path];
+        read.notify_all();
+        if (path == "/w/top.htm") read.wait(lock, [&reads] { return reads.size() > 1; });
+        return std::string("<title>t</title>");
+    });
+    env.readAheadWorkers = kWorkers;
+    test::RecordingHost host;
+    host.kinds.html = host.kinds.jpg = host.kinds.mid = host.kinds.txt = true;
+    host.titles = true;
+    const test::TempTree out;
+    runLinkPage(host, env, "/w/", out.root());
+    EXPECT_EQ(reads, expected);
+}
