@@ -24,6 +24,7 @@ void ProgressLine::clear()
     if (shownLength_ == 0) return;
     write_("\r" + std::string(shownLength_, ' ') + "\r");
     shownLength_ = 0;
+    lastDrawn_.reset();
 }
 
 } // namespace yoriyori

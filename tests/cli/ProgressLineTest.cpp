@@ -48,3 +48,15 @@ TEST(ProgressLine, ClearingLeavesTheLineEmpty)
     t.line.clear();
     EXPECT_EQ(t.written, "\rabc\r   \r");
 }
+
+// A message took the line's place: the progress stands below it again with the next
+// update, not an interval later.
+TEST(ProgressLine, AClearedLineIsDrawnAgainByTheNextUpdate)
+{
+    Terminal t;
+    t.line.update("1 / 10");
+    t.line.clear();
+    t.now += 1ms;
+    t.line.update("2 / 10");
+    EXPECT_EQ(t.written, "\r1 / 10\r      \r\r2 / 10");
+}
