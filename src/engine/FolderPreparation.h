@@ -4,6 +4,7 @@
 #include "FolderNode.h"
 #include "IdentitySet.h"
 #include "MessagePump.h"
+#include "PumpedWait.h"
 #include "ResourceGate.h"
 #include "WorkerCrew.h"
 #include "WorkerFault.h"
@@ -108,14 +109,11 @@ private:
     std::atomic<std::size_t> held_ {0}; // the weight the workers hold, as kMostAhead counts it
     Batch retiring_;                    // the walk's batch being filled, not yet counted
 
-    // Where the walk sleeps, a slice at a time, while a worker prepares the node it waits
-    // for. (Not the atomic's own wait: mingw-w64's can miss its wake-up.)
-    std::mutex readyMutex_;
-    std::condition_variable ready_;
-    std::atomic<int> idle_ {0}; // workers waiting for work
+    PumpedWait ready_;          // where the walk sleeps while a worker prepares the node it waits for
+    std::atomic<int> idle_ {0}; // workers asleep for want of work
     WorkerFault fault_;         // what a worker threw outside a folder's preparation
     ResourceGate gate_;         // the workers' listings pass it
-    WorkerCrew crew_ {[this] { serve(); }};
+    WorkerCrew crew_ {[this] { serve(); }, environment_.callClock};
 };
 
 } // namespace yoriyori
