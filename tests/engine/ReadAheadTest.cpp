@@ -866,7 +866,8 @@ TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
     constexpr unsigned kStarted = 2;
     // The calls of one crew: the run's thread, and the workers once they have made a
     // round of calls, wait until a worker more than the run began with has come, so that
-    // the first round must be what adds it.
+    // the first round must be what adds it; and no worker's call ends before each worker
+    // the run began with is busy, so that none is idle when that round ends.
     struct CrewCalls {
         const std::thread::id run = std::this_thread::get_id();
         std::mutex mutex;
@@ -880,17 +881,26 @@ TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
         {
             std::unique_lock lock(mutex);
             const std::thread::id self = std::this_thread::get_id();
+            unsigned workerCall = 0;
             if (self == run) {
                 runCalled = true;
             } else {
                 workers.insert(self);
-                ++workerCalls;
+                workerCall = ++workerCalls;
                 changed.notify_all();
             }
-            if (mayPass || (self != run && workerCalls <= WorkerCrew::kRound)) return;
+            if (mayPass) return;
+            if (self != run) {
+                waitFor(lock, kStarted);
+                if (workerCall <= WorkerCrew::kRound) return;
+            }
+            waitFor(lock, kStarted + 1);
+        }
+        // Until at least this many workers have come.
+        void waitFor(std::unique_lock<std::mutex>& lock, std::size_t count)
+        {
             // The give-up only ends a failing test.
-            if (!changed.wait_for(lock, std::chrono::seconds(30),
-                                  [this] { return gaveUp || workers.size() > kStarted; })) {
+            if (!changed.wait_for(lock, std::chrono::seconds(30), [&] { return gaveUp || workers.size() >= count; })) {
                 gaveUp = true;
                 changed.notify_all();
             }
