@@ -32,6 +32,17 @@ namespace yoriyori {
 // listings wait long, as on a network share, more workers join (WorkerCrew). With no
 // workers the walk prepares and frees every node itself. Destruction stops the workers
 // and joins them, also when the walk is left by an exception.
+//
+// The walk calls, for each node in pre-order: take; then walks if it enters the folder,
+// or passes if it does not because it walked the folder before by another path (neither
+// for a folder that could not be listed); and retire once it is done with the folder and
+// everything below it.
+//
+// Which path reaches a folder first differs between the two sets of identities: followed_
+// here counts in the order the folders are prepared, which the workers' speed decides,
+// and keeps the read-ahead from following a link loop or a bind mount again;
+// FileCollector's walked_ counts in the walk's order, and decides which path's group is
+// on the page, the same in every run.
 class FolderPreparation {
 public:
     // pump is let handle what is pending while the walk waits for a worker.
