@@ -48,7 +48,7 @@ struct EngineEnvironment {
     // When given, told whether the title workers are at rest (each of them asleep, and
     // none woken), each time that may have changed, under their lock: a test waits on it
     // to see how far they went.
-    std::function<void(bool atRest)> titleWorkersAtRest;
+    std::function<void(bool atRest)> titleWorkersAtRest = {};
 
     static EngineEnvironment native();
 };
