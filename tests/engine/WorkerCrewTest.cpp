@@ -34,6 +34,13 @@ struct HeldWorkers {
     }
 };
 
+// Releases the workers when it goes, before the crew that it follows joins them, also
+// when a failed assertion leaves the test.
+struct ReleasedAtTheEnd {
+    HeldWorkers& workers;
+    ~ReleasedAtTheEnd() { workers.release(); }
+};
+
 constexpr auto kSlowCall = WorkerCrew::kLongCall * 2;
 
 // The crew times nothing in these tests: they tell it how long each call took.
@@ -99,6 +106,7 @@ TEST(WorkerCrew, AddsOneWorkerAtTheEndOfARoundInWhichThreeCallsInFourTookLong)
     for (const Case& c : cases) {
         HeldWorkers workers;
         WorkerCrew crew([&workers] { workers.serve(); }, noClock());
+        const ReleasedAtTheEnd release {workers};
         crew.start(1);
         // Two rounds alike: the second is judged on its own calls only.
         for (unsigned round = 0; round < 2; ++round) {
@@ -111,8 +119,6 @@ TEST(WorkerCrew, AddsOneWorkerAtTheEndOfARoundInWhichThreeCallsInFourTookLong)
             crew.called(lastLong ? longCall : WorkerCrew::kLongCall, false);
             EXPECT_EQ(crew.size(), before + (c.added ? 1 : 0)) << c.longCalls << " long calls, round " << round;
         }
-        workers.release();
-        crew.join();
     }
 }
 
@@ -132,6 +138,7 @@ TEST(WorkerCrew, TimesEachCallByItsClockAndAsksAfterItWhetherAWorkerIsIdle)
         bool inside = false;
         HeldWorkers workers;
         WorkerCrew crew([&workers] { workers.serve(); }, [&now] { return now; });
+        const ReleasedAtTheEnd release {workers};
         crew.start(1);
         unsigned made = 0;
         for (unsigned i = 0; i < WorkerCrew::kRound; ++i)
@@ -148,7 +155,5 @@ TEST(WorkerCrew, TimesEachCallByItsClockAndAsksAfterItWhetherAWorkerIsIdle)
                 });
         EXPECT_EQ(made, WorkerCrew::kRound);
         EXPECT_EQ(crew.size(), c.workers) << c.took.count() << " us, idle " << c.idle;
-        workers.release();
-        crew.join();
     }
 }
