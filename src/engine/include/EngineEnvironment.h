@@ -4,6 +4,7 @@
 #include "PathStyle.h"
 #include "WordSortCollator.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,13 @@ struct EngineEnvironment {
     // UTF-8: the one of the user's locale (Shift_JIS in a Japanese one); without one,
     // the bytes alone decide.
     std::optional<Charset> legacyCharset = std::nullopt;
+    // Times the read-ahead workers' listings and reads, which tell when more workers
+    // would help.
+    std::function<std::chrono::steady_clock::time_point()> callClock = [] { return std::chrono::steady_clock::now(); };
+    // When given, told whether the title workers are at rest (each of them asleep, and
+    // none woken), each time that may have changed, under their lock: a test waits on it
+    // to see how far they went.
+    std::function<void(bool atRest)> titleWorkersAtRest = {};
 
     static EngineEnvironment native();
 };

@@ -1,10 +1,8 @@
 #include "titles/PageTitles.h"
 
 #include "titles/TitleEligibility.h"
-#include "workers/PumpedWait.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace yoriyori {
 
@@ -50,12 +48,10 @@ FileTitle PageTitles::titleAsFound(std::size_t group, std::size_t file, const st
     Group& found = groups_[group];
     if (found.owner.load() == Writer)
         return TitleReader::titleOfFile(environment_.readFile, path, environment_.codePage);
-    if (!found.ready.load()) {
-        found.awaited.store(true);
-        waitPumping(
-            ready_, readyMutex_, [&found] { return found.ready.load(); },
+    if (!found.ready.load())
+        ready_.wait(
+            found.awaited, [&found] { return found.ready.load(); },
             [this] { pump_.processMessagesWhileWaiting(false); });
-    }
     if (found.error) std::rethrow_exception(found.error);
     return std::move(found.titles[file]);
 }
@@ -74,6 +70,7 @@ void PageTitles::reach(std::size_t group)
         const std::lock_guard lock(mutex_);
         if (filling_ || !mayBegin(next_, writerAt_)) return;
         filling_ = true;
+        tellRest();
     }
     work_.notify_one();
 }
@@ -95,6 +92,12 @@ bool PageTitles::mayBegin(std::size_t next, std::size_t writerAt) const
            (next == writerAt + 1 || filling_ || filesAhead(next, writerAt) <= kTitlesAhead / 2);
 }
 
+void PageTitles::tellRest()
+{
+    if (environment_.titleWorkersAtRest)
+        environment_.titleWorkersAtRest(idle_.load() == static_cast<int>(crew_.size()) && !filling_.load());
+}
+
 void PageTitles::serve()
 {
     try {
@@ -114,8 +117,13 @@ void PageTitles::serveUntilStopped()
         taken.clear();
         {
             std::unique_lock lock(mutex_);
+            // Counted before the look, so that the writer who moves on either is seen
+            // here or sees this worker and wakes it.
             ++idle_;
-            work_.wait(lock, [this] { return stopping_ || mayBegin(next_, writerAt_); });
+            while (!stopping_ && !mayBegin(next_, writerAt_)) {
+                tellRest();
+                work_.wait(lock);
+            }
             --idle_;
             if (stopping_) return;
             // The groups the writer has passed are not wanted.
@@ -144,12 +152,7 @@ void PageTitles::serveUntilStopped()
             find(group);
             Group& done = groups_[group];
             done.ready.store(true);
-            if (done.awaited.load()) {
-                {
-                    const std::lock_guard lock(readyMutex_);
-                }
-                ready_.notify_all();
-            }
+            ready_.wake(done.awaited);
         }
     }
 }
@@ -164,12 +167,12 @@ void PageTitles::find(std::size_t group)
         for (std::size_t i = 0; i < files.names.size() && !stopping_.load(std::memory_order_relaxed); ++i) {
             const std::string path = files.directory + files.names[i];
             if (!isEligibleForTitle(cp, environment_.pathStyle, path)) continue;
-            const auto readStarts = std::chrono::steady_clock::now();
-            {
-                const ResourceGate::Pass pass(gate_);
-                found.titles[i] = TitleReader::titleOfFile(environment_.readFile, path, cp);
-            }
-            crew_.called(std::chrono::steady_clock::now() - readStarts, idle_.load() > 0);
+            crew_.timed(
+                [&] {
+                    const ResourceGate::Pass pass(gate_);
+                    found.titles[i] = TitleReader::titleOfFile(environment_.readFile, path, cp);
+                },
+                [this] { return idle_.load() > 0; });
         }
     } catch (...) {
         found.error = std::current_exception();

@@ -4,6 +4,7 @@
 #include "MessagePump.h"
 #include "titles/TitleReader.h"
 #include "walk/FileGroup.h"
+#include "workers/PumpedWait.h"
 #include "workers/ResourceGate.h"
 #include "workers/WorkerCrew.h"
 #include "workers/WorkerFault.h"
@@ -75,6 +76,8 @@ private:
     // that the writer wakes a worker once per half a room, and the others join from there.
     bool mayBegin(std::size_t next, std::size_t writerAt) const;
     std::size_t filesAhead(std::size_t next, std::size_t writerAt) const;
+    // Tells the environment's titleWorkersAtRest, if any; under mutex_.
+    void tellRest();
 
     const EngineEnvironment& environment_;
     const std::vector<FileGroup>& files_;
@@ -92,11 +95,8 @@ private:
     WorkerFault fault_; // what a worker threw outside a group
     ResourceGate gate_; // the workers' reads pass it
 
-    // Where the writer sleeps, a slice at a time, while a worker finds the titles of the
-    // group it waits for.
-    std::mutex readyMutex_;
-    std::condition_variable ready_;
-    WorkerCrew crew_ {[this] { serve(); }};
+    PumpedWait ready_; // where the writer sleeps while a worker finds the titles of the group it waits for
+    WorkerCrew crew_ {[this] { serve(); }, environment_.callClock};
 };
 
 } // namespace yoriyori

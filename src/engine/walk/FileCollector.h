@@ -50,6 +50,8 @@ private:
     EngineHost& host_;
     const EngineEnvironment& environment_;
     ListingLedger ledger_;
+    // The folders walked, in walk order; FolderPreparation's own set counts in the order
+    // the folders are prepared, which is not the page's.
     IdentitySet walked_;
     std::vector<UnlistedFolder> unlisted_;
     WalkCounts counts_;

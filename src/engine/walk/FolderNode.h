@@ -21,6 +21,11 @@ namespace yoriyori {
 // text, and, unless the folder was met before by another path, its subfolders as nodes
 // of their own. The walk waits for the node's own state. The node's listing is counted in
 // the walk's ledger from when it is kept until it is let go.
+//
+// Its state goes Pending → Preparing → Ready, moved on by the thread that begins it (a
+// worker, or the walk that takes a node nobody has begun); a node the walk passes by goes
+// to Dropped from Pending (nobody begins it) or from Ready, and from Preparing to
+// DroppedWhilePreparing, which its preparer turns to nothing more: it drops what it made.
 struct FolderNode {
     enum State : int {
         Pending,               // not begun

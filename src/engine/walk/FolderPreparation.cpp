@@ -1,9 +1,6 @@
 #include "walk/FolderPreparation.h"
 
-#include "workers/PumpedWait.h"
-
 #include <algorithm>
-#include <chrono>
 #include <new>
 
 namespace yoriyori {
@@ -64,7 +61,6 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
         if (node.followed) offer(node.subfolders);
     } else {
         if (state != FolderNode::Ready) {
-            node.awaited.store(true);
             // Another node meanwhile, while there is one; then sleep.
             while (node.state.load() != FolderNode::Ready) {
                 std::shared_ptr<FolderNode> other;
@@ -76,8 +72,8 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
                 other->preparedByWalk = true;
                 prepareAhead(*other);
             }
-            waitPumping(
-                ready_, readyMutex_, [&node] { return node.state.load() == FolderNode::Ready; },
+            ready_.wait(
+                node.awaited, [&node] { return node.state.load() == FolderNode::Ready; },
                 [this] { pump_.processMessagesWhileWaiting(true); });
         }
         if (node.preparedAhead) release(weightOf(node));
@@ -149,13 +145,14 @@ void FolderPreparation::drop(FolderNode& node)
 void FolderPreparation::prepare(FolderNode& node, const KindSelection& kinds)
 {
     try {
-        const auto listingStarts = std::chrono::steady_clock::now();
-        {
+        const auto list = [&] {
             const ResourceGate::Pass pass(gate_);
             node.keep(environment_.lister->list(node.path));
-        }
+        };
         if (node.preparedAhead)
-            crew_.called(std::chrono::steady_clock::now() - listingStarts, idle_.load(std::memory_order_relaxed) > 0);
+            crew_.timed(list, [this] { return idle_.load(std::memory_order_relaxed) > 0; });
+        else
+            list();
         const ListingResult& listing = *node.listing;
         if (!listing) return;
         node.kinds.reserve(listing->entries.size());
@@ -242,12 +239,7 @@ void FolderPreparation::prepareAhead(FolderNode& node)
     }
     int state = FolderNode::Preparing;
     if (node.state.compare_exchange_strong(state, FolderNode::Ready)) {
-        if (node.awaited.load()) {
-            {
-                const std::lock_guard lock(readyMutex_);
-            }
-            ready_.notify_one();
-        }
+        ready_.wake(node.awaited);
     } else {
         // The walk passed it by meanwhile.
         release(weightOf(node));
@@ -272,9 +264,11 @@ void FolderPreparation::serveUntilStopped()
         Batch freed; // off the lock, at the end of the round
         {
             std::unique_lock lock(mutex_);
-            ++idle_;
-            work_.wait(lock, [this] { return stopping_ || !retired_.empty() || hasRoom(); });
-            --idle_;
+            while (!stopping_ && retired_.empty() && !hasRoom()) {
+                ++idle_;
+                work_.wait(lock);
+                --idle_;
+            }
             if (!retired_.empty()) {
                 freed = std::move(retired_.back());
                 retired_.pop_back();

@@ -4,6 +4,7 @@
 #include "MessagePump.h"
 #include "walk/FolderNode.h"
 #include "walk/IdentitySet.h"
+#include "workers/PumpedWait.h"
 #include "workers/ResourceGate.h"
 #include "workers/WorkerCrew.h"
 #include "workers/WorkerFault.h"
@@ -31,6 +32,17 @@ namespace yoriyori {
 // listings wait long, as on a network share, more workers join (WorkerCrew). With no
 // workers the walk prepares and frees every node itself. Destruction stops the workers
 // and joins them, also when the walk is left by an exception.
+//
+// The walk calls, for each node in pre-order: take; then walks if it enters the folder,
+// or passes if it does not because it walked the folder before by another path (neither
+// for a folder that could not be listed); and retire once it is done with the folder and
+// everything below it.
+//
+// Which path reaches a folder first differs between the two sets of identities: followed_
+// here counts in the order the folders are prepared, which the workers' speed decides,
+// and keeps the read-ahead from following a link loop or a bind mount again;
+// FileCollector's walked_ counts in the walk's order, and decides which path's group is
+// on the page, the same in every run.
 class FolderPreparation {
 public:
     // pump is let handle what is pending while the walk waits for a worker.
@@ -110,14 +122,11 @@ private:
     std::atomic<std::size_t> held_ {0}; // the weight the workers hold, as kMostAhead counts it
     Batch retiring_;                    // the walk's batch being filled, not yet counted
 
-    // Where the walk sleeps, a slice at a time, while a worker prepares the node it waits
-    // for. (Not the atomic's own wait: mingw-w64's can miss its wake-up.)
-    std::mutex readyMutex_;
-    std::condition_variable ready_;
-    std::atomic<int> idle_ {0}; // workers waiting for work
+    PumpedWait ready_;          // where the walk sleeps while a worker prepares the node it waits for
+    std::atomic<int> idle_ {0}; // workers asleep for want of work
     WorkerFault fault_;         // what a worker threw outside a folder's preparation
     ResourceGate gate_;         // the workers' listings pass it
-    WorkerCrew crew_ {[this] { serve(); }};
+    WorkerCrew crew_ {[this] { serve(); }, environment_.callClock};
 };
 
 } // namespace yoriyori

@@ -10,7 +10,7 @@
 #include "titles/PageTitles.h"
 #include "walk/FileCollector.h"
 #include "walk/FolderPreparation.h"
-#include "workers/LatencyGauge.h"
+#include "workers/WorkerCrew.h"
 
 #include <algorithm>
 #include <atomic>
@@ -381,16 +381,27 @@ RunResult runOnce(unsigned seed, unsigned workers, unsigned maxDelayMicros, cons
     return result;
 }
 
-// The count once it has held still for a while: the workers have stopped, however slow
-// the machine.
-int stillCount(const std::atomic<int>& count)
-{
-    for (int seen = -1;;) {
-        if (seen == count) return seen;
-        seen = count;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+// Whether the title workers are at rest, as the run tells it (titleWorkersAtRest): a
+// test waits until they are to see how far they went, however slow the machine.
+struct TitleWorkersRest {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool atRest = false;
+
+    void tell(bool rest)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            atRest = rest;
+        }
+        changed.notify_all();
     }
-}
+    void wait()
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return atRest; });
+    }
+};
 
 // The page of a run over a wide tree with the title box ticked.
 TStringList pageWithTitles(const EngineEnvironment& env)
@@ -828,13 +839,16 @@ TEST(ReadAhead, TheTitleWorkersFillTheRoomAheadAgainOnlyOnceHalfOfItIsFree)
         return std::string("<title>t</title>");
     });
     env.readAheadWorkers = kWorkers;
+    TitleWorkersRest rest;
+    env.titleWorkersAtRest = [&rest](bool atRest) { rest.tell(atRest); };
     LoggingHost host;
     host.kinds.html = true;
     host.titles = true;
     std::vector<int> readAtStall;
     host.onTitleQuestion = [&](int asked) {
-        if (std::find(std::begin(stalls), std::end(stalls), asked) != std::end(stalls))
-            readAtStall.push_back(stillCount(reads));
+        if (std::find(std::begin(stalls), std::end(stalls), asked) == std::end(stalls)) return;
+        rest.wait();
+        readAtStall.push_back(reads);
     };
     const test::TempTree out;
     runLinkPage(host, env, "/w/", out.root());
@@ -846,49 +860,85 @@ TEST(ReadAhead, TheTitleWorkersFillTheRoomAheadAgainOnlyOnceHalfOfItIsFree)
 
 TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
 {
-    // Every listing and every read waits a millisecond, as on a network share: more
-    // workers start than the run began with, up to their bound, and every file is on the
-    // page with its title.
-    struct ThreadsSeen {
+    // Every listing and every read takes a millisecond by the crews' clock, as on a
+    // network share: more workers start than the run began with, up to their bound, and
+    // every file is on the page with its title.
+    constexpr unsigned kStarted = 2;
+    // The calls of one crew: the run's thread, and the workers once they have made a
+    // round of calls, wait until a worker more than the run began with has come, so that
+    // the first round must be what adds it; and no worker's call ends before each worker
+    // the run began with is busy, so that none is idle when that round ends.
+    struct CrewCalls {
+        const std::thread::id run = std::this_thread::get_id();
         std::mutex mutex;
-        std::set<std::thread::id> ids;
-        void add()
+        std::condition_variable changed;
+        std::set<std::thread::id> workers;
+        unsigned workerCalls = 0;
+        bool runCalled = false;
+        bool gaveUp = false;
+
+        void enter(bool mayPass)
         {
-            const std::lock_guard lock(mutex);
-            ids.insert(std::this_thread::get_id());
+            std::unique_lock lock(mutex);
+            const std::thread::id self = std::this_thread::get_id();
+            unsigned workerCall = 0;
+            if (self == run) {
+                runCalled = true;
+            } else {
+                workers.insert(self);
+                workerCall = ++workerCalls;
+                changed.notify_all();
+            }
+            if (mayPass) return;
+            if (self != run) {
+                waitFor(lock, kStarted);
+                if (workerCall <= WorkerCrew::kRound) return;
+            }
+            waitFor(lock, kStarted + 1);
         }
-        std::size_t count()
+        // Until at least this many workers have come.
+        void waitFor(std::unique_lock<std::mutex>& lock, std::size_t count)
+        {
+            // The give-up only ends a failing test.
+            if (!changed.wait_for(lock, std::chrono::seconds(30), [&] { return gaveUp || workers.size() >= count; })) {
+                gaveUp = true;
+                changed.notify_all();
+            }
+        }
+        std::size_t threads()
         {
             const std::lock_guard lock(mutex);
-            return ids.size();
+            return workers.size() + (runCalled ? 1 : 0);
         }
     };
     struct RecordingLister : DirectoryLister {
         std::shared_ptr<SlowLister> inner;
-        ThreadsSeen seen;
+        CrewCalls calls;
         ListingResult list(const std::string& path) override
         {
-            seen.add();
+            calls.enter(path == "/w/");
             return inner->list(path);
         }
     };
     constexpr int kFolders = 600;
     auto lister = std::make_shared<RecordingLister>();
     lister->inner = wideTree(kFolders);
-    lister->inner->delay = std::chrono::milliseconds(1);
-    ThreadsSeen readers;
-    EngineEnvironment env = environmentOf(lister, [&readers](const std::string&, const EnoughRead&) {
-        readers.add();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    CrewCalls reads;
+    EngineEnvironment env = environmentOf(lister, [&reads](const std::string&, const EnoughRead&) {
+        reads.enter(false);
         return std::string("<title>t</title>");
     });
-    env.readAheadWorkers = 2;
+    std::atomic<int> ticks {0};
+    env.callClock = [&ticks] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ticks++)); };
+    env.readAheadWorkers = kStarted;
     const TStringList page = pageWithTitles(env);
     // The workers the run began with and its own thread, and more.
-    EXPECT_GT(lister->seen.count(), 3u);
-    EXPECT_LE(lister->seen.count(), LatencyGauge::kMostWorkers + 1);
-    EXPECT_GT(readers.count(), 3u);
-    EXPECT_LE(readers.count(), LatencyGauge::kMostWorkers + 1);
+    EXPECT_GT(lister->calls.threads(), kStarted + 1);
+    EXPECT_LE(lister->calls.threads(), WorkerCrew::kMostWorkers + 1);
+    EXPECT_GT(reads.threads(), kStarted + 1);
+    EXPECT_LE(reads.threads(), WorkerCrew::kMostWorkers + 1);
+    EXPECT_FALSE(lister->calls.gaveUp);
+    EXPECT_FALSE(reads.gaveUp);
     EXPECT_EQ(titledLinks(page), kFolders);
 }
 
@@ -991,7 +1041,7 @@ TEST(ReadAhead, AWideTreeHoldsAtMostTheBoundOfEntries)
     EXPECT_EQ(site->listed, WideSite::kFolders);
     EXPECT_EQ(stalls, std::size(stallsAt));
     const std::size_t folder = 1 + WideSite::kFiles;
-    const std::size_t workers = LatencyGauge::kMostWorkers;
+    const std::size_t workers = WorkerCrew::kMostWorkers;
     EXPECT_GE(collector.mostEntriesHeld(), FolderPreparation::kMostAhead / 10 * 9);
     EXPECT_LE(collector.mostEntriesHeld(), FolderPreparation::kMostAhead + workers * folder + 2 * WideSite::kWide +
                                                folder + FolderPreparation::kRetiredAtOnce + folder);
