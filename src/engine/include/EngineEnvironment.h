@@ -55,6 +55,9 @@ struct EngineEnvironment {
     // none woken), each time that may have changed, under their lock: a test waits on it
     // to see how far they went.
     std::function<void(bool atRest)> titleWorkersAtRest = {};
+    // When given, told whether the listing workers are at rest (each of them asleep, with
+    // nothing for any of them to do), each time one falls asleep, under their lock.
+    std::function<void(bool atRest)> listingWorkersAtRest = {};
 
     static EngineEnvironment native();
 };

@@ -266,6 +266,8 @@ void FolderPreparation::serveUntilStopped()
             std::unique_lock lock(mutex_);
             while (!stopping_ && retired_.empty() && !hasRoom()) {
                 ++idle_;
+                if (environment_.listingWorkersAtRest)
+                    environment_.listingWorkersAtRest(idle_.load() == static_cast<int>(crew_.size()));
                 work_.wait(lock);
                 --idle_;
             }

@@ -1049,6 +1049,65 @@ TEST(ReadAhead, AWideTreeHoldsAtMostTheBoundOfEntries)
     EXPECT_EQ(held, 0u);
 }
 
+TEST(ReadAhead, TheFoldersTheWalkHandsBackWhileTheWorkersRoomIsFullWakeOneToFreeThem)
+{
+    // The walk stalls at its first pump until the workers have filled their room and
+    // fallen asleep. It then walks a dozen folders they prepared and hands them back, a
+    // batch of more than kRetiredAtOnce: a worker must wake to free it, and goes on to
+    // list in the room that made. Without that wake-up the workers would sleep until the
+    // walk had taken half their room.
+    const auto site = std::make_shared<WideSite>();
+    static_assert(WideSite::kWide * WideSite::kWide * (1 + WideSite::kFiles) > FolderPreparation::kMostAhead);
+    constexpr std::size_t kWalkedBeforeTheLook = 2 + 10; // the top, a0 and ten of its folders
+    static_assert(10 * (1 + WideSite::kFiles) > FolderPreparation::kRetiredAtOnce);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool atRest = false;
+    EngineEnvironment env = environmentOf(site);
+    env.readAheadWorkers = kWorkers;
+    env.listingWorkersAtRest = [&](bool rest) {
+        {
+            const std::lock_guard lock(mutex);
+            atRest = rest;
+        }
+        changed.notify_all();
+    };
+    site->onListed = [&] {
+        {
+            const std::lock_guard lock(mutex);
+        }
+        changed.notify_all();
+    };
+    test::RecordingHost host;
+    host.kinds.html = true;
+    bool filled = false;
+    bool rested = false;
+    bool looked = false;
+    int listedWhenFull = 0;
+    bool listedAgain = false;
+    host.onPump = [&] {
+        std::unique_lock lock(mutex);
+        if (!filled) {
+            filled = true;
+            // Both waits are bounded only so that a failure ends.
+            rested = changed.wait_for(lock, std::chrono::seconds(30), [&] { return atRest; });
+            listedWhenFull = site->listed;
+        } else if (!looked && host.walked.size() >= kWalkedBeforeTheLook) {
+            looked = true;
+            listedAgain =
+                changed.wait_for(lock, std::chrono::seconds(30), [&] { return site->listed > listedWhenFull; });
+        }
+    };
+    FileCollector collector(host, env);
+    std::vector<FileGroup> groups;
+    collector.collect("/w/", groups);
+    ASSERT_TRUE(rested);
+    ASSERT_TRUE(looked);
+    EXPECT_LT(listedWhenFull, WideSite::kFolders);
+    EXPECT_TRUE(listedAgain);
+    EXPECT_EQ(groups.size(), static_cast<std::size_t>(WideSite::kWide * WideSite::kWide));
+}
+
 TEST(ReadAhead, TheTitleWorkersOpenNoFileOfAKindThatHasNoTitle)
 {
     // Each folder holds a page beside a picture, a text and a tune. The writer's first
