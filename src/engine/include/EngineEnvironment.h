@@ -56,7 +56,7 @@ struct EngineEnvironment {
     // to see how far they went.
     std::function<void(bool atRest)> titleWorkersAtRest = {};
     // When given, told whether the listing workers are at rest (each of them asleep, with
-    // nothing for any of them to do), each time one falls asleep, under their lock.
+    // nothing for any of them to do), each time one falls asleep or wakes, under their lock.
     std::function<void(bool atRest)> listingWorkersAtRest = {};
 
     static EngineEnvironment native();

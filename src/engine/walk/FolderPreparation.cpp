@@ -257,6 +257,12 @@ void FolderPreparation::serve()
     }
 }
 
+void FolderPreparation::tellRest() const
+{
+    if (environment_.listingWorkersAtRest)
+        environment_.listingWorkersAtRest(idle_.load() == static_cast<int>(crew_.size()));
+}
+
 void FolderPreparation::serveUntilStopped()
 {
     for (;;) {
@@ -266,10 +272,10 @@ void FolderPreparation::serveUntilStopped()
             std::unique_lock lock(mutex_);
             while (!stopping_ && retired_.empty() && !hasRoom()) {
                 ++idle_;
-                if (environment_.listingWorkersAtRest)
-                    environment_.listingWorkersAtRest(idle_.load() == static_cast<int>(crew_.size()));
+                tellRest();
                 work_.wait(lock);
                 --idle_;
+                tellRest();
             }
             if (!retired_.empty()) {
                 freed = std::move(retired_.back());

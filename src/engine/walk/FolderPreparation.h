@@ -85,6 +85,8 @@ private:
 
     void serve();
     void serveUntilStopped();
+    // Tells the environment whether every worker sleeps for want of work; under mutex_.
+    void tellRest() const;
     void prepareAgainAlone(FolderNode& node, const KindSelection& kinds);
     // A node from the stack, now being prepared ahead, if there is one and room for it;
     // under mutex_. The nodes passed by on the way go to passedBy, to be freed off the lock.

@@ -1052,19 +1052,25 @@ TEST(ReadAhead, AWideTreeHoldsAtMostTheBoundOfEntries)
 TEST(ReadAhead, TheFoldersTheWalkHandsBackWhileTheWorkersRoomIsFullWakeOneToFreeThem)
 {
     // The walk stalls at its first pump until the workers have filled their room and
-    // fallen asleep. It then walks a dozen folders they prepared and hands them back, a
-    // batch of more than kRetiredAtOnce: a worker must wake to free it, and goes on to
-    // list in the room that made. Without that wake-up the workers would sleep until the
-    // walk had taken half their room.
+    // fallen asleep. It then walks ten folders they prepared and hands them back, a batch
+    // of more than kRetiredAtOnce: a worker must wake to free it, and goes on to list in
+    // the room that made. Without that wake-up the workers would sleep until the walk had
+    // taken half their room, and only the walk would list meanwhile.
     const auto site = std::make_shared<WideSite>();
     static_assert(WideSite::kWide * WideSite::kWide * (1 + WideSite::kFiles) > FolderPreparation::kMostAhead);
     constexpr std::size_t kWalkedBeforeTheLook = 2 + 10; // the top, a0 and ten of its folders
     static_assert(10 * (1 + WideSite::kFiles) > FolderPreparation::kRetiredAtOnce);
+    static_assert(10 > kWorkers);
     std::mutex mutex;
     std::condition_variable changed;
     bool atRest = false;
+    int listedByWorkers = 0;
+    const std::thread::id walk = std::this_thread::get_id();
     EngineEnvironment env = environmentOf(site);
     env.readAheadWorkers = kWorkers;
+    // No call is timed long, so no worker joins: the workers' room is passed by at most
+    // one folder each, less than the walk takes before the look.
+    env.callClock = [] { return std::chrono::steady_clock::time_point {}; };
     env.listingWorkersAtRest = [&](bool rest) {
         {
             const std::lock_guard lock(mutex);
@@ -1073,8 +1079,10 @@ TEST(ReadAhead, TheFoldersTheWalkHandsBackWhileTheWorkersRoomIsFullWakeOneToFree
         changed.notify_all();
     };
     site->onListed = [&] {
+        if (std::this_thread::get_id() == walk) return;
         {
             const std::lock_guard lock(mutex);
+            ++listedByWorkers;
         }
         changed.notify_all();
     };
@@ -1090,12 +1098,13 @@ TEST(ReadAhead, TheFoldersTheWalkHandsBackWhileTheWorkersRoomIsFullWakeOneToFree
         if (!filled) {
             filled = true;
             // Both waits are bounded only so that a failure ends.
-            rested = changed.wait_for(lock, std::chrono::seconds(30), [&] { return atRest; });
-            listedWhenFull = site->listed;
+            // At rest once they have listed, not merely before the walk's first offer.
+            rested = changed.wait_for(lock, std::chrono::seconds(30), [&] { return atRest && listedByWorkers > 0; });
+            listedWhenFull = listedByWorkers;
         } else if (!looked && host.walked.size() >= kWalkedBeforeTheLook) {
             looked = true;
             listedAgain =
-                changed.wait_for(lock, std::chrono::seconds(30), [&] { return site->listed > listedWhenFull; });
+                changed.wait_for(lock, std::chrono::seconds(30), [&] { return listedByWorkers > listedWhenFull; });
         }
     };
     FileCollector collector(host, env);
