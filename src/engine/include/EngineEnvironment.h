@@ -29,7 +29,7 @@ using ReadFile =
 unsigned readAheadWorkersForThisMachine();
 
 // The system facts a run works with. The native one reads the user's locale and the
-// real file system; tests build one with a chosen code page, path style, listing,
+// real file system, and sets the heap to grow in large steps for the workers; tests build one with a chosen code page, path style, listing,
 // collation and clock.
 struct EngineEnvironment {
     CodePage codePage;

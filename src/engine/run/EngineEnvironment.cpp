@@ -2,6 +2,7 @@
 #include "DirectoryLister.h"
 
 #include "FileAccess.h"
+#include "HeapGrowth.h"
 #include "LocaleCharset.h"
 #include "LocaleDateTime.h"
 #include "UsableCores.h"
@@ -27,6 +28,7 @@ unsigned readAheadWorkersForThisMachine()
 
 EngineEnvironment EngineEnvironment::native()
 {
+    growHeapsInLargeSteps();
     EngineEnvironment environment {
         CodePage::active(),
         nativePathStyle(),

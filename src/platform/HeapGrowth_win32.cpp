@@ -1,0 +1,7 @@
+#include "HeapGrowth.h"
+
+namespace yoriyori {
+
+void growHeapsInLargeSteps() {}
+
+} // namespace yoriyori
