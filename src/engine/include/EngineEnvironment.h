@@ -29,8 +29,8 @@ using ReadFile =
 unsigned readAheadWorkersForThisMachine();
 
 // The system facts a run works with. The native one reads the user's locale and the
-// real file system, and sets the heap to grow in large steps for the workers; tests build one with a chosen code page, path style, listing,
-// collation and clock.
+// real file system, and lets the heap grow in large steps for the workers; tests build
+// one with a chosen code page, path style, listing, collation and clock.
 struct EngineEnvironment {
     CodePage codePage;
     PathStyle pathStyle;
