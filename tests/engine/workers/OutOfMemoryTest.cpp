@@ -30,9 +30,11 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
+// Kept out of line: inlined, GCC pairs the free with the new expressions of the tests
+// and warns of a mismatch (-Wmismatched-new-delete) that the pair above rules out.
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
 
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { ::operator delete(memory); }
 
 using namespace yoriyori;
 
