@@ -2,7 +2,7 @@
 
 #include "CoarseClock.h"
 
-#include <QtGlobal>
+#include <cstdint>
 
 namespace yoriyori {
 
@@ -22,11 +22,11 @@ public:
     void restart() { dueAtNs_ = 0; }
     bool due() const;
     // A dispatch has just ended, having taken tookNs.
-    void dispatched(qint64 tookNs);
+    void dispatched(std::int64_t tookNs);
 
 private:
     std::int64_t (*now_)();
-    qint64 dueAtNs_ = 0; // on the clock of now_
+    std::int64_t dueAtNs_ = 0; // on the clock of now_
 };
 
 } // namespace yoriyori
