@@ -2,6 +2,7 @@
 
 #include "EngineEnvironment.h"
 #include "FormEngineHost.h"
+#include "PageBuffer.h"
 #include "TStringList.h"
 
 #include <QMainWindow>
@@ -63,7 +64,7 @@ public:
     // The state of the last run: the collected files, the page's lines, and the start
     // folder, which the page is saved into and opened from.
     const TStringList& fileList() const { return FileList; }
-    const TStringList& htmlList() const { return HtmlList; }
+    const PageBuffer& htmlList() const { return HtmlList; }
     const std::string& outDir() const { return OutDir; }
 
 protected:
@@ -95,7 +96,7 @@ private:
     };
 
     TStringList FileList;
-    TStringList HtmlList;
+    PageBuffer HtmlList;
     std::string OutDir;
 
     std::unique_ptr<Ui::TForm1> ui;

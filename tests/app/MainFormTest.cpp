@@ -81,7 +81,7 @@ void MainFormTest::startState()
     QVERIFY(s.box("cbHTML")->isChecked());
     for (const char* name : {"cbJPG", "cbGIF", "cbMID", "cbTXT", "cbTitle"}) QVERIFY(!s.box(name)->isChecked());
     QCOMPARE(s.form->fileList().Count(), 0);
-    QCOMPARE(s.form->htmlList().Count(), 0);
+    QCOMPARE(s.form->htmlList().lineCount(), 0u);
 
     // Hovering a menu item leaves the status text alone.
     QStatusTipEvent tip(QString {});
@@ -149,7 +149,7 @@ void MainFormTest::runWritesThePageIntoTheStartFolder()
     QVERIFY(s.generateEnabled());
     QCOMPARE(s.form->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(s.desktop.messages.empty());
-    QCOMPARE(s.form->htmlList().Count(), 4 + 3 * 2 + 1 + 1 + 2 + 1 + 1);
+    QCOMPARE(s.form->htmlList().lineCount(), 4u + 3 * 2 + 1 + 1 + 2 + 1 + 1);
 }
 
 void MainFormTest::waitCursorShowsOverTheFormAloneDuringARun_data()

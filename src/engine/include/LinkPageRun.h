@@ -2,6 +2,7 @@
 
 #include "EngineEnvironment.h"
 #include "EngineHost.h"
+#include "PageBuffer.h"
 #include "RunReport.h"
 #include "TStringList.h"
 
@@ -18,8 +19,8 @@ RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, co
                       const std::string& outDir);
 
 // The same, keeping the run's lists, as the window does: fileList is replaced by the
-// collected groups and the end marker, htmlList by the page's lines.
+// collected groups and the end marker, htmlList by the page, once the page is written.
 RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
-                      const std::string& outDir, TStringList& fileList, TStringList& htmlList);
+                      const std::string& outDir, TStringList& fileList, PageBuffer& htmlList);
 
 } // namespace yoriyori

@@ -2,7 +2,7 @@
 
 #include "EngineEnvironment.h"
 #include "EngineHost.h"
-#include "page/PageBuffer.h"
+#include "PageBuffer.h"
 #include "walk/FileGroup.h"
 
 #include <string>

@@ -9,16 +9,16 @@
 #include "workers/SideTask.h"
 
 #include <exception>
-#include <functional>
+#include <utility>
 
 namespace yoriyori {
 
 namespace {
 
-// The run itself; fileList, when given, gets the window's list of the groups, and keep,
-// when given, is shown the page before it is saved.
+// The run itself; fileList, when given, gets the window's list of the groups, and
+// htmlList the page once it is saved or has failed to be.
 RunReport run(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
-              const std::string& outDir, TStringList* fileList, const std::function<void(const PageBuffer&)>& keep)
+              const std::string& outDir, TStringList* fileList, PageBuffer* htmlList)
 {
     RunReport report;
     std::vector<FileGroup> groups;
@@ -35,8 +35,9 @@ RunReport run(EngineHost& host, const EngineEnvironment& environment, const std:
     report.foldersWalked = walked.folders;
     report.groups = walked.groups;
 
-    // The window's lists are made beside the page and its save, and the groups freed
-    // there, on the run's thread only when it has no workers.
+    // The window's list of the groups is made beside the page, and the groups are freed
+    // beside the save; on the run's thread only when it has no workers. The window keeps
+    // the page itself as its list of the page's lines.
     const bool beside = environment.readAheadWorkers > 0;
     SideTask listing(beside, [&] {
         if (!fileList) return;
@@ -50,10 +51,7 @@ RunReport run(EngineHost& host, const EngineEnvironment& environment, const std:
     report.links = LinkPageWriter(host, environment, titles).render(groups, page);
     report.unreadableTitles = titles.unreadable();
     listing.wait();
-    SideTask keeping(beside, [&keep, &page, done = std::move(groups)]() mutable {
-        if (keep) keep(page);
-        done = {};
-    });
+    SideTask freeing(beside, [done = std::move(groups)]() mutable { done = {}; });
 
     // The name is read only now: a change made during the walk applies to this page.
     report.pagePath = outDir + host.outputName();
@@ -62,7 +60,8 @@ RunReport run(EngineHost& host, const EngineEnvironment& environment, const std:
     } catch (const std::exception& e) {
         report.saveFailure = e.what();
     }
-    keeping.wait();
+    if (htmlList) *htmlList = std::move(page);
+    freeing.wait();
     if (report.saved())
         host.pageSaved(report.pagePath);
     else
@@ -75,16 +74,13 @@ RunReport run(EngineHost& host, const EngineEnvironment& environment, const std:
 RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
                       const std::string& outDir)
 {
-    return run(host, environment, folder, outDir, nullptr, {});
+    return run(host, environment, folder, outDir, nullptr, nullptr);
 }
 
 RunReport runLinkPage(EngineHost& host, const EngineEnvironment& environment, const std::string& folder,
-                      const std::string& outDir, TStringList& fileList, TStringList& htmlList)
+                      const std::string& outDir, TStringList& fileList, PageBuffer& htmlList)
 {
-    return run(host, environment, folder, outDir, &fileList, [&htmlList](const PageBuffer& page) {
-        htmlList.Clear();
-        for (std::size_t i = 0; i < page.lineCount(); ++i) htmlList.Add(std::string(page.line(i)));
-    });
+    return run(host, environment, folder, outDir, &fileList, &htmlList);
 }
 
 } // namespace yoriyori

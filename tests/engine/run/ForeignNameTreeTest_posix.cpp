@@ -1,6 +1,7 @@
 #include "CharsetConversion.h"
 #include "LinkPageRun.h"
 #include "LocaleVariables.h"
+#include "PageLines.h"
 #include "PageLink.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
@@ -69,7 +70,7 @@ TEST(ForeignNameTree, ShiftJisNamesInAJapaneseLocaleAreShownAsJapaneseAndLinkedB
     host.kinds.html = true;
     host.kinds.jpg = true;
     TStringList fileList;
-    TStringList lines;
+    PageBuffer lines;
     EngineEnvironment env = utf8Environment("ja_JP.UTF-8");
     ASSERT_TRUE(runLinkPage(host, env, tree.root(), tree.root(), fileList, lines).saved());
 
@@ -83,7 +84,7 @@ TEST(ForeignNameTree, ShiftJisNamesInAJapaneseLocaleAreShownAsJapaneseAndLinkedB
     // the file's exact path, and that file is there.
     std::vector<std::string> shownNames;
     std::size_t links = 0;
-    for (const std::string& line : lines) {
+    for (const std::string& line : test::linesOf(lines)) {
         const auto [href, text] = test::linkOf(line);
         if (href.empty()) continue;
         const std::string path = test::unescaped(href).substr(std::string("file://").size());
@@ -97,7 +98,7 @@ TEST(ForeignNameTree, ShiftJisNamesInAJapaneseLocaleAreShownAsJapaneseAndLinkedB
     }
     EXPECT_EQ(links, files.size());
     std::vector<std::string> expectedNames;
-    for (const std::string& line : lines)
+    for (const std::string& line : test::linesOf(lines))
         if (const auto [href, text] = test::linkOf(line); !href.empty()) expectedNames.push_back(text);
     EXPECT_EQ(host.fileNames, expectedNames);
 }
@@ -126,7 +127,7 @@ TEST(ForeignNameTree, ElsewhereTheBytesThemselvesDecide)
         test::RecordingHost host;
         host.kinds.html = true;
         TStringList fileList;
-        TStringList lines;
+        PageBuffer lines;
         ASSERT_TRUE(runLinkPage(host, env, tree.root(), tree.root(), fileList, lines).saved());
         EXPECT_EQ(host.fileNames, std::vector<std::string> {c.shown + ".htm"}) << c.shown;
         EXPECT_TRUE(isValidText(CodePage::utf8(), tree.read("list.html"))) << c.shown;

@@ -1,6 +1,7 @@
 #include "FolderChain_posix.h"
 #include "Isolated_posix.h"
 #include "LinkPageRun.h"
+#include "PageLines.h"
 #include "PageLink.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
@@ -43,7 +44,7 @@ struct WholeRun {
     test::RecordingHost host;
     EngineEnvironment env = posixEnvironment();
     TStringList fileList;
-    TStringList page;
+    PageBuffer page;
 
     WholeRun()
     {
@@ -154,7 +155,7 @@ TEST(HostileTree, AHundredThousandEntriesAndOddNamesAreAllListedAndSafe)
     // Each odd name's link: no markup of its own, and the address gives back the path.
     const std::string prefix = "<li><a href=\"";
     std::size_t checked = 0;
-    for (const std::string& line : run.page) {
+    for (const std::string& line : test::linesOf(run.page)) {
         if (line.rfind(prefix, 0) != 0 || line.find("/odd/") == std::string::npos) continue;
         const std::size_t hrefEnd = line.find("\">");
         ASSERT_NE(hrefEnd, std::string::npos) << line;

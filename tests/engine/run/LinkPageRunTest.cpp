@@ -41,7 +41,7 @@ struct DataRun {
     std::shared_ptr<test::FakeDirectoryLister> lister = std::make_shared<test::FakeDirectoryLister>();
     std::map<std::string, std::string> files; // what the title reader finds
     TStringList fileList;
-    TStringList htmlList;
+    PageBuffer htmlList;
 
     RunReport run(const std::string& folder)
     {
@@ -102,7 +102,7 @@ TEST(LinkPageRun, TheCompleteExampleByteForByte)
     EXPECT_EQ(r.host.fileNames, (std::vector<std::string> {"index.html", "photo.jpg", "memo.txt", "old.htm"}));
     EXPECT_EQ(r.fileList.Count(), 7);
     EXPECT_EQ(r.fileList[6], "<hr>");
-    EXPECT_EQ(r.htmlList.Text(), crlf(expected));
+    EXPECT_EQ(r.htmlList.text(), crlf(expected));
 
     EXPECT_TRUE(report.saved());
     EXPECT_EQ(report.pagePath, r.out.path("list.html"));
@@ -154,7 +154,7 @@ TEST(LinkPageRun, AFailedSaveReportsTargetAndReasonAndKeepsTheOldPage)
         EXPECT_EQ(r.host.unsavedPages, std::vector<std::string> {report.pagePath}) << c.name;
         EXPECT_TRUE(r.host.savedPages.empty()) << c.name;
         // The page was written in full; only the save failed.
-        EXPECT_EQ(r.htmlList.Count(), 11) << c.name;
+        EXPECT_EQ(r.htmlList.lineCount(), 11u) << c.name;
         EXPECT_EQ(report.links, 1u) << c.name;
     }
     EXPECT_EQ(r.out.read("list.html"), "the old page");

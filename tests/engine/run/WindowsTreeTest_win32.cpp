@@ -46,7 +46,7 @@ struct RealRun {
     test::RecordingHost host;
     EngineEnvironment env = windowsEnvironment();
     TStringList fileList;
-    TStringList page;
+    PageBuffer page;
 
     void collect(const std::string& folder)
     {

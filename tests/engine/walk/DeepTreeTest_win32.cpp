@@ -55,14 +55,14 @@ TEST(DeepTree, AChainTenThousandLevelsDeepIsWalkedItsTitlesReadAndItsPageSaved)
         host.titles = true;
         const test::TempTree out;
         TStringList fileList;
-        TStringList page;
+        PageBuffer page;
         const RunReport report = runLinkPage(host, env, DeepChainLister::kRoot, out.root(), fileList, page);
 
         EXPECT_TRUE(report.saved());
         EXPECT_EQ(report.foldersWalked, DeepChainLister::kLevels);
         EXPECT_TRUE(report.unlistedFolders.empty());
         // Every page in pre-order, with its title (its level) in the page.
-        const std::string text = page.Text();
+        const std::string text = page.text();
         std::string path = DeepChainLister::kRoot;
         std::vector<std::string> expected;
         std::size_t titled = 0;

@@ -87,7 +87,7 @@ struct LinkedTreeRun {
     std::shared_ptr<CountingLister> lister = std::make_shared<CountingLister>();
     test::RecordingHost host;
     TStringList fileList;
-    TStringList page;
+    PageBuffer page;
 
     RunReport run(const std::string& folder, const std::string& outDir, unsigned workers)
     {

@@ -3,6 +3,7 @@
 #include "FileAccess.h"
 #include "Lines.h"
 #include "LinkPageRun.h"
+#include "PageLines.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
 #include "ThreadCount.h"
@@ -366,12 +367,12 @@ RunResult runOnce(unsigned seed, unsigned workers, unsigned maxDelayMicros, cons
     };
 
     TStringList fileList;
-    TStringList page;
+    PageBuffer page;
     const RunReport report = runLinkPage(host, env, JitteredTree::kRoot, outDir, fileList, page);
     RunResult result;
     result.log = host.log;
     result.fileList = linesOf(fileList);
-    result.page = page.Text();
+    result.page = page.text();
     for (const UnreadableTitle& unreadable : report.unreadableTitles)
         result.unreadableInReport.push_back(unreadable.path + ": " + unreadable.reason);
     result.counts = {report.foldersWalked, report.groups, report.links};
@@ -404,20 +405,20 @@ struct TitleWorkersRest {
 };
 
 // The page of a run over a wide tree with the title box ticked.
-TStringList pageWithTitles(const EngineEnvironment& env)
+PageBuffer pageWithTitles(const EngineEnvironment& env)
 {
     test::RecordingHost host;
     host.kinds.html = true;
     host.titles = true;
     const test::TempTree out;
     TStringList fileList;
-    TStringList page;
+    PageBuffer page;
     runLinkPage(host, env, "/w/", out.root(), fileList, page);
     return page;
 }
 
 // The links of a wide tree's pages that show their title "t".
-int titledLinks(const TStringList& page)
+int titledLinks(const PageBuffer& page)
 {
     const std::vector<std::string> lines = linesOf(page);
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
@@ -518,7 +519,7 @@ TEST(ReadAhead, AKindBoxTickedDuringTheWalkCountsForTheFoldersBegunAfterIt)
     host.onPump = [&host] { host.kinds.jpg = true; };
     const test::TempTree out;
     TStringList fileList;
-    TStringList page;
+    PageBuffer page;
     runLinkPage(host, env, "/s/", out.root(), fileList, page);
     EXPECT_EQ(linesOf(fileList), (std::vector<std::string> {"<hr>", "/s/x.htm", "<hr>", "/s/sub/b.jpg", "/s/sub/y.htm",
                                                             "<hr>", "/s/sub/deeper/c.jpg", "<hr>"}));
@@ -543,7 +544,7 @@ TEST(ReadAhead, AnUnreadablePageIsToldOnceWhenTheWriterReachesIt)
     host.titles = true;
     const test::TempTree out;
     TStringList fileList;
-    TStringList page;
+    PageBuffer page;
     const RunReport report = runLinkPage(host, env, "/p/", out.root(), fileList, page);
     std::vector<std::string> seen;
     for (const std::string& event : host.log)
@@ -553,8 +554,8 @@ TEST(ReadAhead, AnUnreadablePageIsToldOnceWhenTheWriterReachesIt)
     ASSERT_EQ(report.unreadableTitles.size(), 1u);
     EXPECT_EQ(report.unreadableTitles[0].path, "/p/bad.htm");
     EXPECT_EQ(report.unreadableTitles[0].reason, "cannot open");
-    EXPECT_NE(page.Text().find(">なし / bad.htm</a>"), std::string::npos);
-    EXPECT_NE(page.Text().find(">/p/e.htm / e.htm</a>"), std::string::npos);
+    EXPECT_NE(page.text().find(">なし / bad.htm</a>"), std::string::npos);
+    EXPECT_NE(page.text().find(">/p/e.htm / e.htm</a>"), std::string::npos);
     // The picture is never opened.
     EXPECT_EQ(reads, 4);
 }
@@ -666,7 +667,7 @@ TEST(ReadAhead, AListingThatFailsWithAnExceptionEndsTheWalkWhereItWouldWithout)
         host.kinds.html = true;
         const test::TempTree out;
         TStringList fileList;
-        TStringList page;
+        PageBuffer page;
         EXPECT_THROW(runLinkPage(host, env, "/w/", out.root(), fileList, page), std::bad_alloc);
         return linesOf(fileList);
     };
@@ -931,7 +932,7 @@ TEST(ReadAhead, MoreWorkersJoinWhileListingsAndReadsWaitLong)
     std::atomic<int> ticks {0};
     env.callClock = [&ticks] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ticks++)); };
     env.readAheadWorkers = kStarted;
-    const TStringList page = pageWithTitles(env);
+    const PageBuffer page = pageWithTitles(env);
     // The workers the run began with and its own thread, and more.
     EXPECT_GT(lister->calls.threads(), kStarted + 1);
     EXPECT_LE(lister->calls.threads(), WorkerCrew::kMostWorkers + 1);

@@ -3,6 +3,7 @@
 #include "FileAccess.h"
 #include "Lines.h"
 #include "LinkPageRun.h"
+#include "PageLines.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
 
@@ -115,7 +116,7 @@ ScarceRun runOn(const std::shared_ptr<ScarceTree>& tree, unsigned workers, const
     host.kinds.html = true;
     host.titles = true;
     TStringList fileList;
-    TStringList page;
+    PageBuffer page;
     ScarceRun run;
     run.report = runLinkPage(host, environmentOf(tree, workers), "/w/", outDir, fileList, page);
     run.fileList = linesOf(fileList);

@@ -4,6 +4,7 @@
 #include "FileAccess.h"
 #include "Lines.h"
 #include "LinkPageRun.h"
+#include "PageLines.h"
 #include "RecordingHost.h"
 #include "TempTree.h"
 
@@ -108,7 +109,7 @@ EngineEnvironment environmentOf(const std::shared_ptr<HeldTree>& tree, unsigned 
 TEST(WaitingPump, WhileTheWalkOrTheWriterWaitsForAWorkerTheHostPumpsAndThePageStaysTheSame)
 {
     const test::TempTree out;
-    TStringList alonePage;
+    PageBuffer alonePage;
     {
         WaitingHost host;
         host.kinds.html = true;
@@ -136,7 +137,7 @@ TEST(WaitingPump, WhileTheWalkOrTheWriterWaitsForAWorkerTheHostPumpsAndThePageSt
         return tree->read(path);
     };
     TStringList fileList;
-    TStringList page;
+    PageBuffer page;
     runLinkPage(host, env, "/w/", out.root(), fileList, page);
     EXPECT_GT(tree->workerListings, 0);
     EXPECT_GT(tree->workerReads, 0);
