@@ -1056,16 +1056,19 @@ TEST(ReadAhead, TheFoldersTheWalkHandsBackWhileTheWorkersRoomIsFullWakeOneToFree
     // fallen asleep. It then walks ten folders they prepared and hands them back, a batch
     // of more than kRetiredAtOnce: a worker must wake to free it, and goes on to list in
     // the room that made. Without that wake-up the workers would sleep until the walk had
-    // taken half their room, and only the walk would list meanwhile.
+    // taken half their room, and only the walk would list meanwhile. A worker held up
+    // long enough may leave a0's folders to the walk, which frees what it listed itself at
+    // once, so the folders the walk lists are not counted.
     const auto site = std::make_shared<WideSite>();
     static_assert(WideSite::kWide * WideSite::kWide * (1 + WideSite::kFiles) > FolderPreparation::kMostAhead);
-    constexpr std::size_t kWalkedBeforeTheLook = 2 + 10; // the top, a0 and ten of its folders
+    constexpr int kPreparedWalkedBeforeTheLook = 1 + 10; // a0 and ten of its folders
     static_assert(10 * (1 + WideSite::kFiles) > FolderPreparation::kRetiredAtOnce);
     static_assert(10 > kWorkers);
     std::mutex mutex;
     std::condition_variable changed;
     bool atRest = false;
     int listedByWorkers = 0;
+    int listedByWalk = 0; // the top among them
     const std::thread::id walk = std::this_thread::get_id();
     EngineEnvironment env = environmentOf(site);
     env.readAheadWorkers = kWorkers;
@@ -1080,10 +1083,9 @@ TEST(ReadAhead, TheFoldersTheWalkHandsBackWhileTheWorkersRoomIsFullWakeOneToFree
         changed.notify_all();
     };
     site->onListed = [&] {
-        if (std::this_thread::get_id() == walk) return;
         {
             const std::lock_guard lock(mutex);
-            ++listedByWorkers;
+            ++(std::this_thread::get_id() == walk ? listedByWalk : listedByWorkers);
         }
         changed.notify_all();
     };
@@ -1102,7 +1104,7 @@ TEST(ReadAhead, TheFoldersTheWalkHandsBackWhileTheWorkersRoomIsFullWakeOneToFree
             // At rest once they have listed, not merely before the walk's first offer.
             rested = changed.wait_for(lock, std::chrono::seconds(30), [&] { return atRest && listedByWorkers > 0; });
             listedWhenFull = listedByWorkers;
-        } else if (!looked && host.walked.size() >= kWalkedBeforeTheLook) {
+        } else if (!looked && static_cast<int>(host.walked.size()) - listedByWalk >= kPreparedWalkedBeforeTheLook) {
             looked = true;
             listedAgain =
                 changed.wait_for(lock, std::chrono::seconds(30), [&] { return listedByWorkers > listedWhenFull; });
