@@ -124,12 +124,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // With no output name the save fails: nothing is written.
     QuietHost host(true, "");
     TStringList fileList;
-    TStringList page;
+    PageBuffer page;
     const RunReport report = runLinkPage(host, env, folder, "/nonexistent-yoriyori-folder/", fileList, page);
     if (report.links != 1 || report.saved() || fileList.Count() != 3 || fileList[1] != path) std::abort();
 
-    const std::string& directoryLine = page[5];
-    const std::string& link = page[7];
+    if (page.lineCount() < 8) std::abort();
+    const std::string directoryLine(page.line(5));
+    const std::string link(page.line(7));
     const std::string head = "<li><a href=\"";
     const std::size_t hrefEnd = link.find("\">");
     if (link.compare(0, head.size(), head) != 0 || hrefEnd == std::string::npos) std::abort();
