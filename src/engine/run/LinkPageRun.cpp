@@ -46,7 +46,7 @@ RunReport run(EngineHost& host, const EngineEnvironment& environment, const std:
     });
 
     host.pageWritingBegins();
-    TitleReader titles(host, environment);
+    TitleReader titles(host);
     PageBuffer page;
     report.links = LinkPageWriter(host, environment, titles).render(groups, page);
     report.unreadableTitles = titles.unreadable();

@@ -10,11 +10,6 @@
 
 namespace yoriyori {
 
-TitleReader::TitleReader(RunEvents& events, const EngineEnvironment& environment)
-    : events_(events), environment_(environment)
-{
-}
-
 std::string TitleReader::take(const std::string& path, FileTitle title)
 {
     if (title.unreadable) {

@@ -24,7 +24,7 @@ struct FileTitle {
 // could not be read.
 class TitleReader {
 public:
-    TitleReader(RunEvents& events, const EngineEnvironment& environment);
+    explicit TitleReader(RunEvents& events) : events_(events) {}
 
     // GetTitle: the text of a title that titleOfFile found for the file at path, on
     // another thread perhaps; "なし" when the file has none or cannot be read, and the
@@ -40,7 +40,6 @@ public:
 
 private:
     RunEvents& events_;
-    const EngineEnvironment& environment_;
     std::vector<UnreadableTitle> unreadable_;
 };
 

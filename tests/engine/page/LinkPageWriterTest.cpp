@@ -41,7 +41,7 @@ struct PageRun {
                        PathStyle style = PathStyle::Windows)
     {
         const EngineEnvironment env = environment(cp, style);
-        TitleReader titles(host, env);
+        TitleReader titles(host);
         PageBuffer page;
         LinkPageWriter(host, env, titles).render(groups, page);
         return page.text();

@@ -194,8 +194,7 @@ TEST(HostileTree, APageThatVanishedOrIsLockedCostsOneMessageEach)
         test::RecordingHost child;
         const std::string locked = tree.path("locked.htm");
         const std::string title =
-            TitleReader(child, run.env)
-                .take(locked, TitleReader::titleOfFile(run.env.readFile, locked, run.env.codePage));
+            TitleReader(child).take(locked, TitleReader::titleOfFile(run.env.readFile, locked, run.env.codePage));
         return title == "なし" && child.unreadableTitles == std::vector<std::string> {tree.path("locked.htm")} ? 0 : 1;
     });
     EXPECT_EQ(result, 0);

@@ -30,7 +30,7 @@ std::string titleOf(const std::string& text, const CodePage& cp = CodePage::utf8
 // taken by a reader that tells the events of a file it cannot read.
 std::string readTitle(RunEvents& events, const EngineEnvironment& env, const std::string& path)
 {
-    return TitleReader(events, env).take(path, TitleReader::titleOfFile(env.readFile, path, env.codePage));
+    return TitleReader(events).take(path, TitleReader::titleOfFile(env.readFile, path, env.codePage));
 }
 
 EngineEnvironment
