@@ -70,9 +70,10 @@ TEST(ForeignNameTree, ShiftJisNamesInAJapaneseLocaleAreShownAsJapaneseAndLinkedB
     host.kinds.html = true;
     host.kinds.jpg = true;
     TStringList fileList;
-    PageBuffer lines;
+    PageBuffer kept;
     EngineEnvironment env = utf8Environment("ja_JP.UTF-8");
-    ASSERT_TRUE(runLinkPage(host, env, tree.root(), tree.root(), fileList, lines).saved());
+    ASSERT_TRUE(runLinkPage(host, env, tree.root(), tree.root(), fileList, kept).saved());
+    const std::vector<std::string> lines = test::linesOf(kept);
 
     const std::string page = tree.read("list.html");
     EXPECT_TRUE(isValidText(CodePage::utf8(), page));
@@ -84,7 +85,7 @@ TEST(ForeignNameTree, ShiftJisNamesInAJapaneseLocaleAreShownAsJapaneseAndLinkedB
     // the file's exact path, and that file is there.
     std::vector<std::string> shownNames;
     std::size_t links = 0;
-    for (const std::string& line : test::linesOf(lines)) {
+    for (const std::string& line : lines) {
         const auto [href, text] = test::linkOf(line);
         if (href.empty()) continue;
         const std::string path = test::unescaped(href).substr(std::string("file://").size());
@@ -98,7 +99,7 @@ TEST(ForeignNameTree, ShiftJisNamesInAJapaneseLocaleAreShownAsJapaneseAndLinkedB
     }
     EXPECT_EQ(links, files.size());
     std::vector<std::string> expectedNames;
-    for (const std::string& line : test::linesOf(lines))
+    for (const std::string& line : lines)
         if (const auto [href, text] = test::linkOf(line); !href.empty()) expectedNames.push_back(text);
     EXPECT_EQ(host.fileNames, expectedNames);
 }
