@@ -40,7 +40,8 @@ FolderPreparation::~FolderPreparation()
         try {
             held_.fetch_add(retiring_.weight, std::memory_order_relaxed);
             retired_.push_back(std::move(retiring_));
-            retired_.push_back({std::move(stack_)});
+            retired_.emplace_back();
+            queue_.drainInto(retired_.back().nodes);
         } catch (const std::bad_alloc&) {
         }
         stopping_ = true;
@@ -63,14 +64,14 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
         if (state != FolderNode::Ready) {
             // Another node meanwhile, while there is one; then sleep.
             while (node.state.load() != FolderNode::Ready) {
-                std::shared_ptr<FolderNode> other;
+                PreorderQueue::Place other;
                 {
                     const std::lock_guard lock(mutex_);
                     other = nextToPrepare(retiring_.nodes);
                 }
-                if (!other) break;
-                other->preparedByWalk = true;
-                prepareAhead(*other);
+                if (!other.node) break;
+                other.node->preparedByWalk = true;
+                prepareAhead(other);
             }
             ready_.wait(
                 node.awaited, [&node] { return node.state.load() == FolderNode::Ready; },
@@ -109,7 +110,7 @@ void FolderPreparation::passes(FolderNode& node)
 
 void FolderPreparation::retire(std::shared_ptr<FolderNode> node)
 {
-    // What the walk prepared it frees now, also where the workers' stack still points to
+    // What the walk prepared it frees now, also where the workers' queue still points to
     // the node. What a worker prepared goes back to the workers, and counts again until
     // they have freed it.
     if (crew_.size() == 0 || node->preparedByWalk) {
@@ -187,10 +188,10 @@ void FolderPreparation::makeSubfolders(FolderNode& node)
 void FolderPreparation::offer(const Nodes& nodes)
 {
     if (crew_.size() == 0 || nodes.empty()) return;
+    PreorderQueue::Entries entries = PreorderQueue::entriesOf(nodes);
     {
         const std::lock_guard lock(mutex_);
-        // The first subfolder on top, as the walk goes into it first.
-        stack_.insert(stack_.end(), nodes.rbegin(), nodes.rend());
+        queue_.putFirst(std::move(entries));
     }
     work_.notify_all();
 }
@@ -208,35 +209,37 @@ void FolderPreparation::release(std::size_t weight)
 
 bool FolderPreparation::hasRoom() const
 {
-    return !stack_.empty() && held_.load(std::memory_order_relaxed) < kMostAhead;
+    return queue_.hasUnheld() && held_.load(std::memory_order_relaxed) < kMostAhead;
 }
 
-std::shared_ptr<FolderNode> FolderPreparation::nextToPrepare(Nodes& passedBy)
+PreorderQueue::Place FolderPreparation::nextToPrepare(Nodes& passedBy)
 {
-    for (;;) {
-        if (!hasRoom()) return nullptr;
-        std::shared_ptr<FolderNode> node = std::move(stack_.back());
-        stack_.pop_back();
-        int state = FolderNode::Pending;
-        if (node->state.compare_exchange_strong(state, FolderNode::Preparing, std::memory_order_acquire)) {
-            held_.fetch_add(1, std::memory_order_relaxed);
-            return node;
-        }
-        passedBy.push_back(std::move(node));
-    }
+    if (!hasRoom()) return {};
+    PreorderQueue::Place place = queue_.begin(passedBy);
+    if (place.node) held_.fetch_add(1, std::memory_order_relaxed);
+    return place;
 }
 
-void FolderPreparation::prepareAhead(FolderNode& node)
+void FolderPreparation::prepareAhead(const PreorderQueue::Place& place)
 {
+    FolderNode& node = *place.node;
     node.preparedAhead = true;
     prepare(node, kindsOf(wanted_.load(std::memory_order_relaxed)));
     held_.fetch_add(node.entryCount(), std::memory_order_relaxed);
-    // Before the node is ready: once it is, it is the walk's.
+    // The subfolders take the node's place in the queue before the node is ready: once
+    // it is, it is the walk's. Short of memory for them, the walk prepares them itself.
+    PreorderQueue::Entries subfolders;
     try {
-        if (node.followed) offer(node.subfolders);
+        if (node.followed) subfolders = PreorderQueue::entriesOf(node.subfolders);
     } catch (...) {
         node.error = std::current_exception();
     }
+    const bool offered = !subfolders.empty();
+    {
+        const std::lock_guard lock(mutex_);
+        queue_.fill(place, std::move(subfolders));
+    }
+    if (offered) work_.notify_all();
     int state = FolderNode::Preparing;
     if (node.state.compare_exchange_strong(state, FolderNode::Ready)) {
         ready_.wake(node.awaited);
@@ -266,7 +269,7 @@ void FolderPreparation::tellRest() const
 void FolderPreparation::serveUntilStopped()
 {
     for (;;) {
-        std::shared_ptr<FolderNode> node;
+        PreorderQueue::Place place;
         Batch freed; // off the lock, at the end of the round
         {
             std::unique_lock lock(mutex_);
@@ -283,11 +286,11 @@ void FolderPreparation::serveUntilStopped()
             } else if (stopping_) {
                 return;
             } else {
-                node = nextToPrepare(freed.nodes);
+                place = nextToPrepare(freed.nodes);
             }
         }
-        if (node) {
-            prepareAhead(*node);
+        if (place.node) {
+            prepareAhead(place);
         } else if (freed.weight > 0) {
             freed.nodes = {};
             release(freed.weight);

@@ -4,6 +4,7 @@
 #include "MessagePump.h"
 #include "walk/FolderNode.h"
 #include "walk/IdentitySet.h"
+#include "walk/PreorderQueue.h"
 #include "workers/PumpedWait.h"
 #include "workers/ResourceGate.h"
 #include "workers/WorkerCrew.h"
@@ -17,11 +18,11 @@
 
 namespace yoriyori {
 
-// The folders of one walk, prepared ahead of it on a few workers, which share one stack
-// of the folders not yet begun: the newest first, and a folder's first subfolder on top,
-// so that together they go ahead of the walk in its own order, depth-first. The walk
-// takes the nodes in pre-order; a node that no worker has begun it prepares itself, and
-// while a worker prepares the one it needs, it prepares another from the stack
+// The folders of one walk, prepared ahead of it on a few workers, which share one queue
+// of the folders not yet begun, in the walk's own order (PreorderQueue), so that
+// together they go ahead of the walk where it goes next. The walk takes the nodes in
+// pre-order; a node that no worker has begun it prepares itself, and
+// while a worker prepares the one it needs, it prepares another from the queue
 // meanwhile. A folder's subfolders are made once per run, by the first path that
 // reaches the folder, so links that lead to a folder again are listed but not followed;
 // when the walk walks a folder by another path than the one followed, it makes that
@@ -81,23 +82,23 @@ public:
     static constexpr std::size_t kRetiredAtOnce = 1024;
 
 private:
-    using Nodes = std::vector<std::shared_ptr<FolderNode>>;
+    using Nodes = PreorderQueue::Nodes;
 
     void serve();
     void serveUntilStopped();
     // Tells the environment whether every worker sleeps for want of work; under mutex_.
     void tellRest() const;
     void prepareAgainAlone(FolderNode& node, const KindSelection& kinds);
-    // A node from the stack, now being prepared ahead, if there is one and room for it;
+    // A node from the queue, now being prepared ahead, if there is one and room for it;
     // under mutex_. The nodes passed by on the way go to passedBy, to be freed off the lock.
-    std::shared_ptr<FolderNode> nextToPrepare(Nodes& passedBy);
-    // Whether the stack holds a node and the workers may hold one more ahead.
+    PreorderQueue::Place nextToPrepare(Nodes& passedBy);
+    // Whether the queue holds a node not begun and the workers may hold one more ahead.
     bool hasRoom() const;
-    // Prepares a node taken from the stack, on a worker or on the walk's thread.
-    void prepareAhead(FolderNode& node);
+    // Prepares a node taken from the queue, on a worker or on the walk's thread.
+    void prepareAhead(const PreorderQueue::Place& place);
     void prepare(FolderNode& node, const KindSelection& kinds);
     void makeSubfolders(FolderNode& node);
-    // Onto the stack, the first node on top.
+    // The subfolders of the folder the walk has reached, first in the queue.
     void offer(const Nodes& nodes);
     // Weight no longer held: the workers may go on when there is room.
     void release(std::size_t weight);
@@ -113,7 +114,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable work_;
-    Nodes stack_;
+    PreorderQueue queue_;
     // Nodes the walk is done with, for the workers to free, and their weight.
     struct Batch {
         Nodes nodes;
