@@ -19,20 +19,20 @@
 namespace yoriyori {
 
 // The folders of one walk, prepared ahead of it on a few workers, which share one queue
-// of the folders not yet begun, in the walk's own order (PreorderQueue), so that
-// together they go ahead of the walk where it goes next. The walk takes the nodes in
-// pre-order; a node that no worker has begun it prepares itself, and
-// while a worker prepares the one it needs, it prepares another from the queue
-// meanwhile. A folder's subfolders are made once per run, by the first path that
-// reaches the folder, so links that lead to a folder again are listed but not followed;
-// when the walk walks a folder by another path than the one followed, it makes that
-// path's subfolders itself. What the workers hold is bounded by what it weighs, not by
-// the number of folders, so that a wide tree costs no more than a narrow one (weightOf).
-// The walk hands each node back as it leaves the folder; those of the workers are freed
-// on the workers, so that the walk never waits for another thread's heap. While the
-// listings wait long, as on a network share, more workers join (WorkerCrew). With no
-// workers the walk prepares and frees every node itself. Destruction stops the workers
-// and joins them, also when the walk is left by an exception.
+// of the folders not yet begun, in the walk's own order (PreorderQueue), so that together
+// they go ahead of the walk where it goes next. The walk takes the nodes in pre-order; a
+// node that no worker has begun it prepares itself, and while a worker prepares the one
+// it needs, it prepares the next one from the queue meanwhile. A folder's subfolders are
+// made once per run, by the first path that reaches the folder, so links that lead to a
+// folder again are listed but not followed; when the walk walks a folder by another path
+// than the one followed, it makes that path's subfolders itself. What the workers hold is
+// bounded by what it weighs, not by the number of folders, so that a wide tree costs no
+// more than a narrow one (weightOf). The walk hands each node back as it leaves the
+// folder; those of the workers are freed on the workers, so that the walk never waits for
+// another thread's heap. While the listings wait long, as on a network share, more
+// workers join (WorkerCrew). With no workers the walk prepares and frees every node
+// itself. Destruction stops the workers and joins them, also when the walk is left by an
+// exception.
 //
 // The walk calls, for each node in pre-order: take; then walks if it enters the folder,
 // or passes if it does not because it walked the folder before by another path (neither
