@@ -46,19 +46,31 @@ GroupText::GroupText(const EngineEnvironment& environment, const std::string& di
     std::size_t bytes = 0;
     for (const std::string& name : names) bytes += linkStart.size() + 3 * name.size() + 8;
     text_.reserve(bytes);
+    std::string converted;
     for (const std::string& name : names) {
         Link link {};
         text_ += linkStart;
         const std::size_t nameStart = text_.size();
-        page_text::appendHrefPart(text_, cp, style, name);
-        text_ += "\">";
-        link.headEnd = text_.size();
-        const std::string shown =
-            yoriyori::shownName(ansi::fileName(cp, name, nameDelimitersOf(style)), cp, environment.legacyCharset);
-        page_text::appendEscaped(text_, cp, shown, style);
-        text_ += "</a>";
-        // One byte for another: where the head ends stays.
-        if (style == PathStyle::Windows) page_text::slashesFromBackslashes(cp, text_, nameStart);
+        std::string_view shown = name;
+        // A plain name is its own link, its own text and the name shown.
+        if (page_text::isPlainName(style, name)) {
+            text_ += name;
+            text_ += "\">";
+            link.headEnd = text_.size();
+            text_ += name;
+            text_ += "</a>";
+        } else {
+            page_text::appendHrefPart(text_, cp, style, name);
+            text_ += "\">";
+            link.headEnd = text_.size();
+            converted =
+                yoriyori::shownName(ansi::fileName(cp, name, nameDelimitersOf(style)), cp, environment.legacyCharset);
+            shown = converted;
+            page_text::appendEscaped(text_, cp, shown, style);
+            text_ += "</a>";
+            // One byte for another: where the head ends stays.
+            if (style == PathStyle::Windows) page_text::slashesFromBackslashes(cp, text_, nameStart);
+        }
         link.tailEnd = text_.size();
         text_ += shown;
         link.shownEnd = text_.size();

@@ -81,6 +81,23 @@ constexpr ActionTable kWindowsHrefActions =
 constexpr ActionTable kPosixHrefActions = hrefActions(PathStyle::Posix, false);
 constexpr ActionTable kPosixUtf8HrefActions = hrefActions(PathStyle::Posix, true);
 
+// The bytes of a name that its link line takes as they are. Below 0x80 the tables
+// differ only by path style; a byte above may be no character of a UTF-8 page, and its
+// name is shown as its likely text.
+constexpr std::array<bool, 256> plainNameBytes(PathStyle style, const ActionTable& text, const ActionTable& href)
+{
+    std::array<bool, 256> plain {};
+    for (unsigned b = 0; b < 0x80; ++b)
+        plain[b] = text[b] == Action::Copy && href[b] == Action::Copy &&
+                   nameDelimitersOf(style).find(static_cast<char>(b)) == std::string_view::npos;
+    return plain;
+}
+
+constexpr std::array<bool, 256> kWindowsPlainNameBytes =
+    plainNameBytes(PathStyle::Windows, kWindowsTextActions, kWindowsHrefActions);
+constexpr std::array<bool, 256> kPosixPlainNameBytes =
+    plainNameBytes(PathStyle::Posix, kTextActions, kPosixHrefActions);
+
 void appendPercent(std::string& out, unsigned char b)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -175,6 +192,12 @@ void appendReplacing(std::string& out, const CodePage& cp, std::string_view text
     std::size_t copied = 0; // text before this is in out
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
+        // Most bytes are ASCII that stays: an ASCII byte is a character of its own in
+        // every code page.
+        if (b < 0x80 && actions[b] == Action::Copy) {
+            ++i;
+            continue;
+        }
         const std::size_t n = cp.charLength(text, i);
         if (n == 1 && isForeign(actions[b])) {
             out.append(text, copied, i - copied);
@@ -236,6 +259,14 @@ void appendHrefPart(std::string& out, const CodePage& cp, PathStyle style, std::
         appendReplacing(out, cp, part, kWindowsHrefActions);
     else
         appendReplacing(out, cp, part, cp.kind() == CodePage::Kind::Utf8 ? kPosixUtf8HrefActions : kPosixHrefActions);
+}
+
+bool isPlainName(PathStyle style, std::string_view name)
+{
+    const std::array<bool, 256>& plain = style == PathStyle::Windows ? kWindowsPlainNameBytes : kPosixPlainNameBytes;
+    for (const char c : name)
+        if (!plain[static_cast<unsigned char>(c)]) return false;
+    return true;
 }
 
 void slashesFromBackslashes(const CodePage& cp, std::string& text, std::size_t from)

@@ -44,6 +44,11 @@ void appendHref(std::string& out, const CodePage& cp, PathStyle style, std::stri
 // with its separator, say): the next whole characters of the path, escaped alike.
 void appendHrefPart(std::string& out, const CodePage& cp, PathStyle style, std::string_view part);
 
+// Whether a file name stands in its link line as it is, in the link and in the text:
+// ASCII without a byte that either escapes and without a separator of the path style
+// (nameDelimitersOf). Most names are, and then need no pass of their own.
+bool isPlainName(PathStyle style, std::string_view name);
+
 // On Windows every backslash of a link line, in the path, the title and the name
 // alike, becomes a slash (POSIX paths already use slashes): those of text from from on,
 // character by character, so a trail byte 0x5C stays.

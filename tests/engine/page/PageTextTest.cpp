@@ -129,6 +129,30 @@ TEST(PageText, APosixNameHoldsNoEscapes)
     EXPECT_EQ(href(CodePage::utf8(), PathStyle::Posix, name), "file:///a/%1A00C11C.htm");
 }
 
+TEST(PageText, PlainNamesAreAsciiThatNeitherTheLinkNorTheTextEscapes)
+{
+    struct Case {
+        std::string name;
+        bool plainOnWindows;
+        bool plainOnPosix;
+    };
+    const Case cases[] = {
+        {"Index.html", true, true},         {"a b-c_d'e(1)~.JPG", true, true},
+        {"a:b.htm", false, true},           // a drive's colon on Windows
+        {"a\\b.htm", false, false},         // a separator on Windows, percent-encoded on POSIX
+        {"a/b.htm", true, false},           // a separator on POSIX, never in a Windows name
+        {"a&b.htm", false, false},          // an entity in text and link
+        {"100%.htm", false, false},         // percent-encoded in the link
+        {"a\tb.htm", false, false},         // a picture in text, percent-encoded in the link
+        {"\xE3\x82\xBD.htm", false, false}, // "ソ" in UTF-8
+        {"\x83\x41.htm", false, false},     // "ア" in CP932
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(page_text::isPlainName(PathStyle::Windows, c.name), c.plainOnWindows) << c.name;
+        EXPECT_EQ(page_text::isPlainName(PathStyle::Posix, c.name), c.plainOnPosix) << c.name;
+    }
+}
+
 namespace {
 
 // One character at a time, as the page's rules read: the oracle for the line builders.
@@ -216,6 +240,15 @@ TEST(PageText, LineBuildersAgreeWithTheCharacterRulesOnRandomNames)
             }
             ASSERT_EQ(page_text::escaped(cp, name), simplyReplaced(cp, name, false, PathStyle::Posix, true))
                 << testing::PrintToString(name);
+            // A plain name's link line takes it as it is, so it skips these passes.
+            for (const PathStyle style : {PathStyle::Windows, PathStyle::Posix}) {
+                if (!page_text::isPlainName(style, name)) continue;
+                std::string part;
+                page_text::appendHrefPart(part, cp, style, name);
+                ASSERT_EQ(part, name);
+                ASSERT_EQ(page_text::escaped(cp, name, style), name);
+                ASSERT_EQ(ansi::fileName(cp, name, nameDelimitersOf(style)), name);
+            }
             ASSERT_EQ(escapedTitle(cp, name), simplyReplaced(cp, name, false, PathStyle::Posix, false))
                 << testing::PrintToString(name);
         }
