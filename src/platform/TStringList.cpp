@@ -13,15 +13,12 @@ void TStringList::Sort(const WordSortCollator& collator)
     // One key per line, all in one buffer, then the lines ordered by their keys.
     std::string keys;
     keys.reserve(64 * lines_.size());
-    std::vector<std::size_t> keyStart;
-    keyStart.reserve(lines_.size() + 1);
-    for (const auto& line : lines_) {
-        keyStart.push_back(keys.size());
-        collator.appendSortKey(keys, line);
-    }
-    keyStart.push_back(keys.size());
+    std::vector<std::size_t> keyEnd;
+    keyEnd.reserve(lines_.size());
+    collator.sortKeys(lines_, keys, keyEnd);
     const auto keyOf = [&](std::size_t i) {
-        return std::string_view(keys).substr(keyStart[i], keyStart[i + 1] - keyStart[i]);
+        const std::size_t start = i == 0 ? 0 : keyEnd[i - 1];
+        return std::string_view(keys).substr(start, keyEnd[i] - start);
     };
     std::vector<std::size_t> order(lines_.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;

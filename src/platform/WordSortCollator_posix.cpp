@@ -4,8 +4,16 @@
 #include "UserLocale.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <unicode/coll.h>
+#include <unicode/ucol.h>
+#include <unicode/uniset.h>
+#include <unicode/uset.h>
+#include <unicode/usetiter.h>
 
 namespace yoriyori {
 
@@ -25,15 +33,113 @@ void appendKey(const icu::Collator& collator, const icu::UnicodeString& text, st
     collator.getSortKey(text, reinterpret_cast<uint8_t*>(key.data() + start), needed);
 }
 
+// The weights of the 128 ASCII bytes where the collation orders text of them one
+// character at a time: each byte one collation element or none, and no contraction of
+// them. Then the order of two such texts is that of their primary weights in turn, then
+// of their secondary ones, which a key of fixed-width weights keeps without ICU.
+struct AsciiWeights {
+    std::array<std::uint32_t, 128> primary {};
+    std::array<std::uint16_t, 128> secondary {};
+};
+
+// A weight's bytes as ICU's key writes them, left-aligned in a number of width bytes.
+template <typename Weight>
+std::optional<Weight> weightOf(const uint8_t* bytes, std::size_t length)
+{
+    if (length > sizeof(Weight)) return std::nullopt;
+    Weight weight = 0;
+    for (std::size_t i = 0; i < sizeof(Weight); ++i)
+        weight = static_cast<Weight>(weight << 8 | (i < length ? bytes[i] : 0));
+    return weight;
+}
+
+// Whether no contraction is made of characters alone and none of them expands. Those of
+// the locale's collation, which its attributes do not change.
+bool weighsAlone(const std::string& localeId, const icu::UnicodeSet& characters)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUCollatorPointer collator(ucol_open(localeId.c_str(), &status));
+    const icu::LocalUSetPointer contractions(uset_openEmpty());
+    const icu::LocalUSetPointer expansions(uset_openEmpty());
+    ucol_getContractionsAndExpansions(collator.getAlias(), contractions.getAlias(), expansions.getAlias(), true,
+                                      &status);
+    if (U_FAILURE(status) || icu::UnicodeSet::fromUSet(expansions.getAlias())->containsSome(characters)) return false;
+    for (icu::UnicodeSetIterator it(*icu::UnicodeSet::fromUSet(contractions.getAlias())); it.next();)
+        if (it.isString() && characters.containsAll(it.getString())) return false;
+    return true;
+}
+
+std::optional<AsciiWeights> asciiWeightsOf(const icu::Collator& collator, const std::string& localeId,
+                                           const CodePage& cp)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    // Digits weighed as numbers, secondary weights compared from the end and a case
+    // level all weigh more than one character at a time.
+    for (const UColAttribute attribute : {UCOL_NUMERIC_COLLATION, UCOL_FRENCH_COLLATION, UCOL_CASE_LEVEL})
+        if (collator.getAttribute(attribute, status) != UCOL_OFF) return std::nullopt;
+    if (U_FAILURE(status)) return std::nullopt;
+
+    // What the code page's ASCII bytes are as characters.
+    icu::UnicodeSet characters;
+    std::array<icu::UnicodeString, 128> characterOf;
+    for (std::size_t b = 0; b < characterOf.size(); ++b) {
+        const char byte = static_cast<char>(b);
+        characterOf[b] = toUnicode(cp, std::string_view(&byte, 1));
+        if (characterOf[b].length() != 1) return std::nullopt;
+        characters.add(characterOf[b].charAt(0));
+    }
+    if (!weighsAlone(localeId, characters)) return std::nullopt;
+
+    AsciiWeights weights;
+    for (std::size_t b = 0; b < characterOf.size(); ++b) {
+        // A character's key at this strength: its primary bytes, 01, its secondary bytes, 00.
+        uint8_t key[32];
+        const int32_t length = collator.getSortKey(characterOf[b], key, sizeof key);
+        const uint8_t* end = key + std::min<int32_t>(length, sizeof key);
+        const uint8_t* separator = std::find(static_cast<const uint8_t*>(key), end, uint8_t {1});
+        if (length > static_cast<int32_t>(sizeof key) || separator == end || end[-1] != 0) return std::nullopt;
+        const std::optional<std::uint32_t> primary = weightOf<std::uint32_t>(key, separator - key);
+        const std::optional<std::uint16_t> secondary =
+            weightOf<std::uint16_t>(separator + 1, static_cast<std::size_t>(end - 1 - (separator + 1)));
+        // Weightless but for its secondary weight, a character would weigh apart on each level.
+        if (!primary || !secondary || (*primary == 0 && *secondary != 0)) return std::nullopt;
+        weights.primary[b] = *primary;
+        weights.secondary[b] = *secondary;
+    }
+    return weights;
+}
+
+// A key of fixed-width weights: the primary ones, four zero bytes, the secondary ones,
+// two zero bytes. No weight begins with a zero byte, so a text that begins another sorts first.
+void appendAsciiKey(const AsciiWeights& weights, std::string_view text, std::string& key)
+{
+    for (const char c : text)
+        if (const std::uint32_t p = weights.primary[static_cast<unsigned char>(c)])
+            for (int shift = 24; shift >= 0; shift -= 8) key += static_cast<char>(p >> shift);
+    key.append(4, '\0');
+    for (const char c : text)
+        if (const std::uint16_t w = weights.secondary[static_cast<unsigned char>(c)]) {
+            key += static_cast<char>(w >> 8);
+            key += static_cast<char>(w);
+        }
+    key.append(2, '\0');
+}
+
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 struct WordSortCollator::BackEnd {
     std::unique_ptr<icu::Collator> collator;
     CodePage cp;
+    std::optional<AsciiWeights> asciiWeights;
 };
 
 WordSortCollator::WordSortCollator(const std::string& localeId, CodePage cp)
-    : backEnd_(std::make_unique<BackEnd>(BackEnd {nullptr, std::move(cp)}))
+    : backEnd_(std::make_unique<BackEnd>(BackEnd {nullptr, std::move(cp), std::nullopt}))
 {
     UErrorCode status = U_ZERO_ERROR;
     auto& collator = backEnd_->collator;
@@ -41,6 +147,7 @@ WordSortCollator::WordSortCollator(const std::string& localeId, CodePage cp)
     if (U_FAILURE(status)) throw std::runtime_error("no collation for locale " + localeId);
     collator->setStrength(icu::Collator::SECONDARY);
     collator->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, status);
+    backEnd_->asciiWeights = asciiWeightsOf(*collator, localeId, backEnd_->cp);
 }
 
 WordSortCollator::~WordSortCollator() = default;
@@ -73,6 +180,31 @@ void WordSortCollator::appendSortKey(std::string& key, std::string_view text) co
         appendKey(collator, whole, key);
     }
     key.append(text);
+}
+
+bool WordSortCollator::appendAsciiSortKeys(const std::vector<std::string>& texts, std::string& keys,
+                                           std::vector<std::size_t>& ends) const
+{
+    const std::optional<AsciiWeights>& weights = backEnd_->asciiWeights;
+    if (!weights || !std::all_of(texts.begin(), texts.end(), isAscii)) return false;
+    // The three keys of appendSortKey, each of the table.
+    std::string light;
+    for (const std::string& text : texts) {
+        if (text.find_first_of("-'") == std::string::npos) {
+            const std::size_t start = keys.size();
+            appendAsciiKey(*weights, text, keys);
+            keys.append(keys, start, keys.size() - start);
+        } else {
+            light.clear();
+            std::copy_if(text.begin(), text.end(), std::back_inserter(light),
+                         [](char c) { return c != '-' && c != '\''; });
+            appendAsciiKey(*weights, light, keys);
+            appendAsciiKey(*weights, text, keys);
+        }
+        keys.append(text);
+        ends.push_back(keys.size());
+    }
+    return true;
 }
 
 } // namespace yoriyori

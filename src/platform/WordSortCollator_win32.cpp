@@ -69,4 +69,11 @@ void WordSortCollator::appendSortKey(std::string& key, std::string_view text) co
     key.append(text);
 }
 
+// The system's keys are made one text at a time.
+bool WordSortCollator::appendAsciiSortKeys(const std::vector<std::string>&, std::string&,
+                                           std::vector<std::size_t>&) const
+{
+    return false;
+}
+
 } // namespace yoriyori

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace yoriyori {
 
@@ -35,7 +36,18 @@ public:
     // The same key, appended to out (one buffer can hold the keys of many texts).
     void appendSortKey(std::string& out, std::string_view text) const;
 
+    // The keys of the texts of one sort, appended to keys one after another, the end of
+    // each appended to ends. They order as appendSortKey's keys of the texts do, but are
+    // only to be compared among themselves: where every text is ASCII and the locale
+    // weighs ASCII one character at a time, they come from a table of the characters'
+    // weights, made once (POSIX; on Windows they are appendSortKey's).
+    void sortKeys(const std::vector<std::string>& texts, std::string& keys, std::vector<std::size_t>& ends) const;
+
 private:
+    // The keys of the table, when it has one and every text is ASCII; false otherwise.
+    bool appendAsciiSortKeys(const std::vector<std::string>& texts, std::string& keys,
+                             std::vector<std::size_t>& ends) const;
+
     struct BackEnd;
     std::unique_ptr<BackEnd> backEnd_;
 };
