@@ -42,7 +42,7 @@ struct AsciiWeights {
     std::array<std::uint16_t, 128> secondary {};
 };
 
-// A weight's bytes as ICU's key writes them, left-aligned in a number of width bytes.
+// A weight from its bytes as ICU's key writes them, left-aligned in the Weight.
 template <typename Weight>
 std::optional<Weight> weightOf(const uint8_t* bytes, std::size_t length)
 {
