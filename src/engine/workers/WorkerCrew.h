@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OwnFileTable.h"
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -89,7 +91,11 @@ private:
         const std::lock_guard lock(mutex_);
         if (joined_ || threads_.size() >= most) return false;
         try {
-            threads_.emplace_back(serve_);
+            // Each worker opens and closes its own files, in a table of its own.
+            threads_.emplace_back([this] {
+                useOwnFileTable();
+                serve_();
+            });
         } catch (const std::system_error&) {
             return false;
         }

@@ -1,0 +1,7 @@
+#include "OwnFileTable.h"
+
+namespace yoriyori {
+
+void useOwnFileTable() {}
+
+} // namespace yoriyori
