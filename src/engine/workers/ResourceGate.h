@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -38,32 +39,42 @@ public:
     };
 
 private:
+    // A worker's pass takes no lock while the gate is open: it counts itself in, then
+    // looks whether the gate is closed, and the thread that closes it first closes, then
+    // looks whether any worker is inside. In that order on both sides, one of the two
+    // sees the other.
     void enter()
     {
+        inside_.fetch_add(1);
+        if (!closed_.load()) return;
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !closed_ || alone_ == std::this_thread::get_id(); });
-        ++inside_;
+        if (alone_ == std::this_thread::get_id()) return;
+        // Out again until the thread alone is done; it may wait for this one.
+        if (inside_.fetch_sub(1) == 1) changed_.notify_all();
+        changed_.wait(lock, [this] { return !closed_.load(); });
+        // Under the lock, so the gate cannot close before this worker counts.
+        inside_.fetch_add(1);
     }
     void leave()
     {
-        {
-            const std::lock_guard lock(mutex_);
-            if (--inside_ > 0 || !closed_) return;
-        }
+        if (inside_.fetch_sub(1) != 1 || !closed_.load()) return;
+        // The thread that closes waits under the lock: taken here, the wake cannot
+        // come between its look at the count and its sleep.
+        const std::lock_guard lock(mutex_);
         changed_.notify_all();
     }
     void close()
     {
         std::unique_lock lock(mutex_);
-        closed_ = true;
         alone_ = std::this_thread::get_id();
-        changed_.wait(lock, [this] { return inside_ == 0; });
+        closed_.store(true);
+        changed_.wait(lock, [this] { return inside_.load() == 0; });
     }
     void open()
     {
         {
             const std::lock_guard lock(mutex_);
-            closed_ = false;
+            closed_.store(false);
             alone_ = {};
         }
         changed_.notify_all();
@@ -71,9 +82,9 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    int inside_ = 0;
-    bool closed_ = false;
-    std::thread::id alone_;
+    std::atomic<int> inside_ {0};
+    std::atomic<bool> closed_ {false};
+    std::thread::id alone_; // under mutex_
 };
 
 } // namespace yoriyori
