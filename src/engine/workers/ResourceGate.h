@@ -39,10 +39,10 @@ public:
     };
 
 private:
-    // A worker's pass takes no lock while the gate is open: it counts itself in, then
-    // looks whether the gate is closed, and the thread that closes it first closes, then
-    // looks whether any worker is inside. In that order on both sides, one of the two
-    // sees the other.
+    // A worker's pass takes no lock while the gate is open: the worker counts itself in,
+    // then looks whether the gate is closed; the thread that closes it marks it closed,
+    // then looks whether any worker is inside. In that order on both sides, one of the
+    // two sees the other.
     void enter()
     {
         inside_.fetch_add(1);
