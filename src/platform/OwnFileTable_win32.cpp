@@ -2,6 +2,6 @@
 
 namespace yoriyori {
 
-void useOwnFileTable() {}
+bool useOwnFileTable() { return false; }
 
 } // namespace yoriyori

@@ -9,8 +9,9 @@ namespace yoriyori {
 // of the CPU time of a page with titles. A file open at the call stays open for the
 // thread until it ends.
 //
-// Linux: unshare(CLONE_FILES); where the system refuses, the thread keeps the shared
-// table. Windows: nothing; a process has one handle table there.
-void useOwnFileTable();
+// Linux: unshare(CLONE_FILES); where the system refuses (a container's filter of
+// system calls may), the thread keeps the shared table. Windows: nothing; a process has
+// one handle table there. True when the thread now has a table of its own.
+bool useOwnFileTable();
 
 } // namespace yoriyori
