@@ -7,12 +7,14 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <unicode/coleitr.h>
 #include <unicode/coll.h>
+#include <unicode/tblcoll.h>
 #include <unicode/ucol.h>
 #include <unicode/uniset.h>
-#include <unicode/uset.h>
 #include <unicode/usetiter.h>
 
 namespace yoriyori {
@@ -53,24 +55,36 @@ std::optional<Weight> weightOf(const uint8_t* bytes, std::size_t length)
     return weight;
 }
 
-// Whether no contraction is made of characters alone and none of them expands. Those of
-// the locale's collation, which its attributes do not change.
-bool weighsAlone(const std::string& localeId, const icu::UnicodeSet& characters)
+// Whether the collation weighs ASCII characters one at a time: none of them expands to
+// more than one collation element, and no contraction or prefix is made of them alone.
+// The root collation's own are ICU's fixed data and make none of ASCII (a test checks
+// the ICU we link); those a locale adds are among the characters and strings it
+// tailors, which ICU lists in a few milliseconds where all contractions and expansions
+// take tens, at every start.
+bool weighsAsciiAlone(const icu::Collator& collator)
 {
+    const auto* rules = dynamic_cast<const icu::RuleBasedCollator*>(&collator);
     UErrorCode status = U_ZERO_ERROR;
-    const icu::LocalUCollatorPointer collator(ucol_open(localeId.c_str(), &status));
-    const icu::LocalUSetPointer contractions(uset_openEmpty());
-    const icu::LocalUSetPointer expansions(uset_openEmpty());
-    ucol_getContractionsAndExpansions(collator.getAlias(), contractions.getAlias(), expansions.getAlias(), true,
-                                      &status);
-    if (U_FAILURE(status) || icu::UnicodeSet::fromUSet(expansions.getAlias())->containsSome(characters)) return false;
-    for (icu::UnicodeSetIterator it(*icu::UnicodeSet::fromUSet(contractions.getAlias())); it.next();)
-        if (it.isString() && characters.containsAll(it.getString())) return false;
+    const std::unique_ptr<icu::UnicodeSet> tailored(collator.getTailoredSet(status));
+    if (!rules || U_FAILURE(status)) return false;
+    const icu::UnicodeSet ascii(0, 0x7f);
+    for (icu::UnicodeSetIterator it(*tailored); it.nextRange();) {
+        if (it.isString()) {
+            if (ascii.containsAll(it.getString())) return false;
+            continue;
+        }
+        for (UChar32 c = it.getCodepoint(); c <= std::min<UChar32>(it.getCodepointEnd(), 0x7f); ++c) {
+            const std::unique_ptr<icu::CollationElementIterator> elements(
+                rules->createCollationElementIterator(icu::UnicodeString(c)));
+            int count = 0;
+            while (elements->next(status) != icu::CollationElementIterator::NULLORDER && U_SUCCESS(status)) ++count;
+            if (count > 1 || U_FAILURE(status)) return false;
+        }
+    }
     return true;
 }
 
-std::optional<AsciiWeights> asciiWeightsOf(const icu::Collator& collator, const std::string& localeId,
-                                           const CodePage& cp)
+std::optional<AsciiWeights> asciiWeightsOf(const icu::Collator& collator, const CodePage& cp)
 {
     UErrorCode status = U_ZERO_ERROR;
     // Digits weighed as numbers, secondary weights compared from the end and a case
@@ -79,16 +93,15 @@ std::optional<AsciiWeights> asciiWeightsOf(const icu::Collator& collator, const 
         if (collator.getAttribute(attribute, status) != UCOL_OFF) return std::nullopt;
     if (U_FAILURE(status)) return std::nullopt;
 
-    // What the code page's ASCII bytes are as characters.
-    icu::UnicodeSet characters;
+    // What the code page's ASCII bytes are as characters: ASCII too, not always their own
+    // (CP932 swaps some control characters).
     std::array<icu::UnicodeString, 128> characterOf;
     for (std::size_t b = 0; b < characterOf.size(); ++b) {
         const char byte = static_cast<char>(b);
         characterOf[b] = toUnicode(cp, std::string_view(&byte, 1));
-        if (characterOf[b].length() != 1) return std::nullopt;
-        characters.add(characterOf[b].charAt(0));
+        if (characterOf[b].length() != 1 || characterOf[b].charAt(0) >= 0x80) return std::nullopt;
     }
-    if (!weighsAlone(localeId, characters)) return std::nullopt;
+    if (!weighsAsciiAlone(collator)) return std::nullopt;
 
     AsciiWeights weights;
     for (std::size_t b = 0; b < characterOf.size(); ++b) {
@@ -147,7 +160,7 @@ WordSortCollator::WordSortCollator(const std::string& localeId, CodePage cp)
     if (U_FAILURE(status)) throw std::runtime_error("no collation for locale " + localeId);
     collator->setStrength(icu::Collator::SECONDARY);
     collator->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, status);
-    backEnd_->asciiWeights = asciiWeightsOf(*collator, localeId, backEnd_->cp);
+    backEnd_->asciiWeights = asciiWeightsOf(*collator, backEnd_->cp);
 }
 
 WordSortCollator::~WordSortCollator() = default;
