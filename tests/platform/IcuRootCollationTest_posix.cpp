@@ -14,8 +14,7 @@ TEST(IcuRootCollation, WeighsAsciiOneCharacterAtATime)
     const icu::LocalUCollatorPointer root(ucol_open("", &status));
     const icu::LocalUSetPointer contractions(uset_openEmpty());
     const icu::LocalUSetPointer expansions(uset_openEmpty());
-    ucol_getContractionsAndExpansions(root.getAlias(), contractions.getAlias(), expansions.getAlias(), true,
-                                      &status);
+    ucol_getContractionsAndExpansions(root.getAlias(), contractions.getAlias(), expansions.getAlias(), true, &status);
     ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
     const icu::UnicodeSet ascii(0, 0x7f);
     EXPECT_FALSE(icu::UnicodeSet::fromUSet(expansions.getAlias())->containsSome(ascii));
