@@ -65,13 +65,16 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
             // Another node meanwhile, while there is one; then sleep.
             while (node.state.load() != FolderNode::Ready) {
                 PreorderQueue::Place other;
+                PreorderQueue::Entries passedBy;
                 {
                     const std::lock_guard lock(mutex_);
-                    other = nextToPrepare(retiring_.nodes);
+                    other = nextToPrepare(passedBy);
                 }
+                // Those a worker prepared are freed on the workers.
+                for (PreorderQueue::Entry& entry : passedBy) retiring_.nodes.push_back(std::move(entry.node));
                 if (!other.node) break;
                 other.node->preparedByWalk = true;
-                prepareAhead(other);
+                prepareAhead(other, false);
             }
             ready_.wait(
                 node.awaited, [&node] { return node.state.load() == FolderNode::Ready; },
@@ -193,7 +196,7 @@ void FolderPreparation::offer(const Nodes& nodes)
         const std::lock_guard lock(mutex_);
         queue_.putFirst(std::move(entries));
     }
-    work_.notify_all();
+    wakeWorkers(nodes.size());
 }
 
 void FolderPreparation::release(std::size_t weight)
@@ -212,15 +215,15 @@ bool FolderPreparation::hasRoom() const
     return queue_.hasUnheld() && held_.load(std::memory_order_relaxed) < kMostAhead;
 }
 
-PreorderQueue::Place FolderPreparation::nextToPrepare(Nodes& passedBy)
+PreorderQueue::Place FolderPreparation::nextToPrepare(PreorderQueue::Entries& spent)
 {
     if (!hasRoom()) return {};
-    PreorderQueue::Place place = queue_.begin(passedBy);
+    PreorderQueue::Place place = queue_.begin(spent);
     if (place.node) held_.fetch_add(1, std::memory_order_relaxed);
     return place;
 }
 
-void FolderPreparation::prepareAhead(const PreorderQueue::Place& place)
+PreorderQueue::Place FolderPreparation::prepareAhead(const PreorderQueue::Place& place, bool next)
 {
     FolderNode& node = *place.node;
     node.preparedAhead = true;
@@ -234,12 +237,16 @@ void FolderPreparation::prepareAhead(const PreorderQueue::Place& place)
     } catch (...) {
         node.error = std::current_exception();
     }
-    const bool offered = !subfolders.empty();
+    std::size_t offered = subfolders.size();
+    PreorderQueue::Place following;
+    PreorderQueue::Entries spent;
     {
         const std::lock_guard lock(mutex_);
-        queue_.fill(place, std::move(subfolders));
+        queue_.fill(place, std::move(subfolders), spent);
+        if (next && retired_.empty() && !stopping_) following = nextToPrepare(spent);
     }
-    if (offered) work_.notify_all();
+    if (following.node && offered > 0) --offered;
+    wakeWorkers(offered);
     int state = FolderNode::Preparing;
     if (node.state.compare_exchange_strong(state, FolderNode::Ready)) {
         ready_.wake(node.awaited);
@@ -248,6 +255,18 @@ void FolderPreparation::prepareAhead(const PreorderQueue::Place& place)
         release(weightOf(node));
         passes(node);
     }
+    return following;
+}
+
+void FolderPreparation::wakeWorkers(std::size_t folders)
+{
+    // Those asleep now went to sleep before the folders were queued, under the lock.
+    const std::size_t asleep = static_cast<std::size_t>(idle_.load(std::memory_order_relaxed));
+    if (folders >= asleep) {
+        if (asleep > 0) work_.notify_all();
+        return;
+    }
+    for (std::size_t i = 0; i < folders; ++i) work_.notify_one();
 }
 
 void FolderPreparation::serve()
@@ -270,7 +289,8 @@ void FolderPreparation::serveUntilStopped()
 {
     for (;;) {
         PreorderQueue::Place place;
-        Batch freed; // off the lock, at the end of the round
+        Batch freed;                  // off the lock, at the end of the round
+        PreorderQueue::Entries spent; // the same
         {
             std::unique_lock lock(mutex_);
             while (!stopping_ && retired_.empty() && !hasRoom()) {
@@ -286,11 +306,14 @@ void FolderPreparation::serveUntilStopped()
             } else if (stopping_) {
                 return;
             } else {
-                place = nextToPrepare(freed.nodes);
+                place = nextToPrepare(spent);
             }
         }
         if (place.node) {
-            prepareAhead(place);
+            // On to the next folder in the same hold of the lock that queues this one's
+            // subfolders, which is often the first of them.
+            do place = prepareAhead(place, true);
+            while (place.node);
         } else if (freed.weight > 0) {
             freed.nodes = {};
             release(freed.weight);

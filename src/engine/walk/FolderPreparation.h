@@ -90,12 +90,16 @@ private:
     void tellRest() const;
     void prepareAgainAlone(FolderNode& node, const KindSelection& kinds);
     // A node from the queue, now being prepared ahead, if there is one and room for it;
-    // under mutex_. The nodes passed by on the way go to passedBy, to be freed off the lock.
-    PreorderQueue::Place nextToPrepare(Nodes& passedBy);
+    // under mutex_. The entries passed by on the way go to spent, to be freed off the lock.
+    PreorderQueue::Place nextToPrepare(PreorderQueue::Entries& spent);
     // Whether the queue holds a node not begun and the workers may hold one more ahead.
     bool hasRoom() const;
-    // Prepares a node taken from the queue, on a worker or on the walk's thread.
-    void prepareAhead(const PreorderQueue::Place& place);
+    // Prepares a node taken from the queue, on a worker or on the walk's thread. On a
+    // worker (next), it begins the next node to prepare in the same hold of the lock, if
+    // there is one and nothing to free first, and returns its place.
+    PreorderQueue::Place prepareAhead(const PreorderQueue::Place& place, bool next);
+    // Wakes as many sleeping workers as there are new folders in the queue.
+    void wakeWorkers(std::size_t folders);
     void prepare(FolderNode& node, const KindSelection& kinds);
     void makeSubfolders(FolderNode& node);
     // The subfolders of the folder the walk has reached, first in the queue.

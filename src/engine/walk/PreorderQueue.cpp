@@ -2,7 +2,7 @@
 
 namespace yoriyori {
 
-PreorderQueue::Place PreorderQueue::begin(Nodes& passedBy)
+PreorderQueue::Place PreorderQueue::begin(Entries& spent)
 {
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         if (entry->held) {
@@ -16,17 +16,16 @@ PreorderQueue::Place PreorderQueue::begin(Nodes& passedBy)
             ++held_;
             return {entry->node, entry};
         }
-        passedBy.push_back(std::move(entry->node));
-        entry = entries_.erase(entry);
+        spent.splice(spent.end(), entries_, entry++);
     }
     return {};
 }
 
-void PreorderQueue::fill(const Place& place, Entries&& subfolders)
+void PreorderQueue::fill(const Place& place, Entries&& subfolders, Entries& spent)
 {
     entries_.splice(place.entry, subfolders);
     --held_;
-    entries_.erase(place.entry);
+    spent.splice(spent.end(), entries_, place.entry);
 }
 
 PreorderQueue::Entries PreorderQueue::entriesOf(const Nodes& subfolders)

@@ -35,11 +35,12 @@ public:
     void putFirst(Entries&& subfolders) { entries_.splice(entries_.begin(), subfolders); }
     // The first folder not begun, now Preparing, its place held until fill. The folders
     // on the way that someone else has begun or the walk has dropped leave the queue to
-    // passedBy, to be freed off the owner's lock.
-    Place begin(Nodes& passedBy);
+    // spent, to be freed off the owner's lock.
+    Place begin(Entries& spent);
     // The folder prepared at place is done: its subfolders (empty when it has none) take
-    // its place.
-    void fill(const Place& place, Entries&& subfolders);
+    // its place, whose entry goes to spent. No entry is freed under the owner's lock,
+    // which a free into another thread's heap would hold long.
+    void fill(const Place& place, Entries&& subfolders, Entries& spent);
     // The entries of subfolders, in listing order; made off the owner's lock, as it
     // allocates.
     static Entries entriesOf(const Nodes& subfolders);

@@ -14,7 +14,15 @@ struct Queueing {
     ListingLedger ledger;
     std::map<std::string, std::shared_ptr<FolderNode>> nodes;
     PreorderQueue queue;
-    PreorderQueue::Nodes passedBy;
+    PreorderQueue::Entries passedBy; // what begin passes by
+    PreorderQueue::Entries filled;   // the places that fill gives up
+
+    static std::vector<std::string> pathsOf(const PreorderQueue::Entries& entries)
+    {
+        std::vector<std::string> paths;
+        for (const PreorderQueue::Entry& entry : entries) paths.push_back(entry.node->path);
+        return paths;
+    }
 
     PreorderQueue::Nodes made(const std::vector<std::string>& paths)
     {
@@ -42,12 +50,14 @@ TEST(PreorderQueue, TheFoldersAreBegunInTheWalksOrderHoweverTheirPreparersFinish
     ASSERT_EQ(b.node->path, "b");
     EXPECT_EQ(a.node->state.load(), FolderNode::Preparing);
     // b finishes first, then a: a's subfolders still come before b's, and both before c.
-    q.queue.fill(b, PreorderQueue::entriesOf(q.made({"b1", "b2"})));
-    q.queue.fill(a, PreorderQueue::entriesOf(q.made({"a1"})));
+    q.queue.fill(b, PreorderQueue::entriesOf(q.made({"b1", "b2"})), q.filled);
+    q.queue.fill(a, PreorderQueue::entriesOf(q.made({"a1"})), q.filled);
     std::vector<std::string> order;
     for (std::string next = q.begun(); !next.empty(); next = q.begun()) order.push_back(next);
     EXPECT_EQ(order, (std::vector<std::string> {"a1", "b1", "b2", "c"}));
     EXPECT_TRUE(q.passedBy.empty());
+    // The places left the queue, to be freed off the lock.
+    EXPECT_EQ(Queueing::pathsOf(q.filled), (std::vector<std::string> {"b", "a"}));
 }
 
 TEST(PreorderQueue, TheSubfoldersOfTheWalksFolderComeBeforeEverythingQueued)
@@ -58,7 +68,7 @@ TEST(PreorderQueue, TheSubfoldersOfTheWalksFolderComeBeforeEverythingQueued)
     q.queue.putFirst(PreorderQueue::entriesOf(q.made({"y", "z"})));
     const PreorderQueue::Place y = q.queue.begin(q.passedBy);
     q.queue.putFirst(PreorderQueue::entriesOf(q.made({"x1", "x2"})));
-    q.queue.fill(y, PreorderQueue::entriesOf(q.made({"y1"})));
+    q.queue.fill(y, PreorderQueue::entriesOf(q.made({"y1"})), q.filled);
     std::vector<std::string> order;
     for (std::string next = q.begun(); !next.empty(); next = q.begun()) order.push_back(next);
     EXPECT_EQ(order, (std::vector<std::string> {"x1", "x2", "y1", "z"}));
@@ -73,9 +83,7 @@ TEST(PreorderQueue, FoldersBegunElsewhereOrDroppedArePassedByAndHeldPlacesKept)
     q.nodes["dropped"]->state = FolderNode::Dropped;
     EXPECT_TRUE(q.queue.hasUnheld());
     EXPECT_EQ(q.begun(), "next");
-    ASSERT_EQ(q.passedBy.size(), 2u);
-    EXPECT_EQ(q.passedBy[0]->path, "byWalk");
-    EXPECT_EQ(q.passedBy[1]->path, "dropped");
+    EXPECT_EQ(Queueing::pathsOf(q.passedBy), (std::vector<std::string> {"byWalk", "dropped"}));
     // Only the held place is left: nothing to begin, nothing to drain, and its
     // subfolders still go where it was.
     EXPECT_FALSE(q.queue.hasUnheld());
@@ -83,7 +91,7 @@ TEST(PreorderQueue, FoldersBegunElsewhereOrDroppedArePassedByAndHeldPlacesKept)
     PreorderQueue::Nodes drained;
     q.queue.drainInto(drained);
     EXPECT_TRUE(drained.empty());
-    q.queue.fill(held, PreorderQueue::entriesOf(q.made({"held1"})));
+    q.queue.fill(held, PreorderQueue::entriesOf(q.made({"held1"})), q.filled);
     q.queue.drainInto(drained);
     ASSERT_EQ(drained.size(), 1u);
     EXPECT_EQ(drained[0]->path, "held1");
