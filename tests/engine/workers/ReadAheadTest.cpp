@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
@@ -1118,6 +1119,65 @@ TEST(ReadAhead, TheFoldersTheWalkHandsBackWhileTheWorkersRoomIsFullWakeOneToFree
     EXPECT_LT(listedWhenFull, WideSite::kFolders);
     EXPECT_TRUE(listedAgain);
     EXPECT_EQ(groups.size(), static_cast<std::size_t>(WideSite::kWide * WideSite::kWide));
+}
+
+TEST(ReadAhead, FewerNewFoldersThanSleepingWorkersStillWakeSomeToListThem)
+{
+    // The root's listing waits until every worker sleeps for want of work; its two
+    // subfolders are then fewer than the sleepers. The walk begins one of them itself,
+    // and each listing below the root waits until a worker lists too: without a worker
+    // woken for the other, the walk would wait alone.
+    struct HeldLister : DirectoryLister {
+        test::FakeDirectoryLister tree;
+        std::function<void(const std::string&)> before;
+        ListingResult list(const std::string& path) override
+        {
+            before(path);
+            return tree.list(path);
+        }
+    };
+    const auto lister = std::make_shared<HeldLister>();
+    lister->tree.add("/w/", {"a/", "b/"}, '/');
+    lister->tree.add("/w/a/", {"p.htm"}, '/');
+    lister->tree.add("/w/b/", {"p.htm"}, '/');
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool atRest = false;
+    int listedByWorkers = 0;
+    bool rested = false;
+    bool met = true;
+    const std::thread::id walk = std::this_thread::get_id();
+    // Both waits are bounded only so that a failure ends.
+    lister->before = [&](const std::string& path) {
+        std::unique_lock lock(mutex);
+        if (path == "/w/") {
+            rested = changed.wait_for(lock, std::chrono::seconds(30), [&] { return atRest; });
+            return;
+        }
+        if (std::this_thread::get_id() != walk) ++listedByWorkers;
+        changed.notify_all();
+        met = changed.wait_for(lock, std::chrono::seconds(30), [&] { return listedByWorkers > 0; }) && met;
+    };
+    EngineEnvironment env = environmentOf(lister);
+    env.readAheadWorkers = 3;
+    // No call is timed long, so no worker joins that would find the folders unwoken.
+    env.callClock = [] { return std::chrono::steady_clock::time_point {}; };
+    env.listingWorkersAtRest = [&](bool rest) {
+        {
+            const std::lock_guard lock(mutex);
+            atRest = rest;
+        }
+        changed.notify_all();
+    };
+    test::RecordingHost host;
+    host.kinds.html = true;
+    FileCollector collector(host, env);
+    std::vector<FileGroup> groups;
+    collector.collect("/w/", groups);
+    EXPECT_TRUE(rested);
+    EXPECT_TRUE(met);
+    EXPECT_GT(listedByWorkers, 0);
+    EXPECT_EQ(groups.size(), 2u);
 }
 
 TEST(ReadAhead, TheTitleWorkersOpenNoFileOfAKindThatHasNoTitle)
