@@ -1,5 +1,7 @@
 #include "walk/FolderPreparation.h"
 
+#include "workers/BriefLock.h"
+
 #include <algorithm>
 #include <new>
 
@@ -34,7 +36,7 @@ FolderPreparation::FolderPreparation(const EngineEnvironment& environment, unsig
 FolderPreparation::~FolderPreparation()
 {
     {
-        const std::lock_guard lock(mutex_);
+        const auto lock = lockBriefly(mutex_);
         // What is left is freed on the workers too, before they stop; short of memory
         // for that, here with the object.
         try {
@@ -67,7 +69,7 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
                 PreorderQueue::Place other;
                 PreorderQueue::Entries passedBy;
                 {
-                    const std::lock_guard lock(mutex_);
+                    const auto lock = lockBriefly(mutex_);
                     other = nextToPrepare(passedBy);
                 }
                 // Those a worker prepared are freed on the workers.
@@ -125,7 +127,7 @@ void FolderPreparation::retire(std::shared_ptr<FolderNode> node)
     if (retiring_.weight < kRetiredAtOnce && retiring_.nodes.size() < kRetiredAtOnce) return;
     held_.fetch_add(retiring_.weight, std::memory_order_relaxed);
     {
-        const std::lock_guard lock(mutex_);
+        const auto lock = lockBriefly(mutex_);
         retired_.push_back(std::move(retiring_));
     }
     retiring_ = {};
@@ -167,7 +169,7 @@ void FolderPreparation::prepare(FolderNode& node, const KindSelection& kinds)
         node.preparedFor = kinds;
         bool first = true;
         if (listing->identity) {
-            const std::lock_guard lock(followedMutex_);
+            const auto lock = lockBriefly(followedMutex_);
             first = followed_.insert(*listing->identity);
         }
         // A folder without an identity cannot be told again, and the walk enters it too.
@@ -193,7 +195,7 @@ void FolderPreparation::offer(const Nodes& nodes)
     if (crew_.size() == 0 || nodes.empty()) return;
     PreorderQueue::Entries entries = PreorderQueue::entriesOf(nodes);
     {
-        const std::lock_guard lock(mutex_);
+        const auto lock = lockBriefly(mutex_);
         queue_.putFirst(std::move(entries));
     }
     wakeWorkers(nodes.size());
@@ -205,7 +207,7 @@ void FolderPreparation::release(std::size_t weight)
     const std::size_t held = held_.fetch_sub(weight, std::memory_order_relaxed);
     if (held <= kMostAhead / 2 || held - weight > kMostAhead / 2) return;
     {
-        const std::lock_guard lock(mutex_);
+        const auto lock = lockBriefly(mutex_);
     }
     work_.notify_all();
 }
@@ -241,7 +243,7 @@ PreorderQueue::Place FolderPreparation::prepareAhead(const PreorderQueue::Place&
     PreorderQueue::Place following;
     PreorderQueue::Entries spent;
     {
-        const std::lock_guard lock(mutex_);
+        const auto lock = lockBriefly(mutex_);
         queue_.fill(place, std::move(subfolders), spent);
         if (next && retired_.empty() && !stopping_) following = nextToPrepare(spent);
     }
@@ -292,7 +294,7 @@ void FolderPreparation::serveUntilStopped()
         Batch freed;                  // off the lock, at the end of the round
         PreorderQueue::Entries spent; // the same
         {
-            std::unique_lock lock(mutex_);
+            auto lock = lockBriefly(mutex_);
             while (!stopping_ && retired_.empty() && !hasRoom()) {
                 ++idle_;
                 tellRest();
