@@ -53,6 +53,7 @@ struct FolderNode {
     std::atomic<bool> awaited {false}; // the walk waits for it: its preparer wakes the walk
     bool preparedAhead = false;        // by a worker, so counted among the nodes held ahead
     bool preparedByWalk = false;       // on the walk's thread, so its memory is the walk's to free
+    unsigned preparer = 0;             // the worker that prepared it ahead, by its number
 
     ListingLedger& ledger;
     std::optional<ListingResult> listing;       // set through keep

@@ -40,10 +40,11 @@ FolderPreparation::~FolderPreparation()
         // What is left is freed on the workers too, before they stop; short of memory
         // for that, here with the object.
         try {
-            held_.fetch_add(retiring_.weight, std::memory_order_relaxed);
-            retired_.push_back(std::move(retiring_));
-            retired_.emplace_back();
-            queue_.drainInto(retired_.back().nodes);
+            held_.fetch_add(retiringWeight_, std::memory_order_relaxed);
+            for (std::size_t worker = 0; worker < retiring_.size(); ++worker)
+                if (!retiring_[worker].nodes.empty()) retired_[worker].push_back(std::move(retiring_[worker]));
+            retired_[kAnyWorker].emplace_back();
+            queue_.drainInto(retired_[kAnyWorker].back().nodes);
         } catch (const std::bad_alloc&) {
         }
         stopping_ = true;
@@ -73,10 +74,11 @@ void FolderPreparation::take(FolderNode& node, const KindSelection& kinds)
                     other = nextToPrepare(passedBy);
                 }
                 // Those a worker prepared are freed on the workers.
-                for (PreorderQueue::Entry& entry : passedBy) retiring_.nodes.push_back(std::move(entry.node));
+                for (PreorderQueue::Entry& entry : passedBy)
+                    retiring_[freerOf(*entry.node)].nodes.push_back(std::move(entry.node));
                 if (!other.node) break;
                 other.node->preparedByWalk = true;
-                prepareAhead(other, false);
+                prepareAhead(other, std::nullopt);
             }
             ready_.wait(
                 node.awaited, [&node] { return node.state.load() == FolderNode::Ready; },
@@ -122,16 +124,44 @@ void FolderPreparation::retire(std::shared_ptr<FolderNode> node)
         node->letGo();
         return;
     }
-    retiring_.weight += weightOf(*node);
-    retiring_.nodes.push_back(std::move(node));
-    if (retiring_.weight < kRetiredAtOnce && retiring_.nodes.size() < kRetiredAtOnce) return;
-    held_.fetch_add(retiring_.weight, std::memory_order_relaxed);
+    Batch& batch = retiring_[freerOf(*node)];
+    const std::size_t weight = weightOf(*node);
+    batch.weight += weight;
+    batch.nodes.push_back(std::move(node));
+    retiringWeight_ += weight;
+    ++retiringNodes_;
+    if (retiringWeight_ < kRetiredAtOnce && retiringNodes_ < kRetiredAtOnce) return;
+    handBack();
+}
+
+unsigned FolderPreparation::freerOf(const FolderNode& node) const
+{
+    return node.preparedAhead && !node.preparedByWalk ? node.preparer : kAnyWorker;
+}
+
+void FolderPreparation::handBack()
+{
+    held_.fetch_add(retiringWeight_, std::memory_order_relaxed);
     {
         const auto lock = lockBriefly(mutex_);
-        retired_.push_back(std::move(retiring_));
+        for (std::size_t worker = 0; worker < retiring_.size(); ++worker) {
+            Batch& batch = retiring_[worker];
+            if (batch.nodes.empty()) continue;
+            retired_[worker].push_back(std::move(batch));
+            batch = {};
+        }
     }
-    retiring_ = {};
-    work_.notify_one();
+    retiringWeight_ = 0;
+    retiringNodes_ = 0;
+    // The worker each batch is for may be asleep among others.
+    if (idle_.load(std::memory_order_relaxed) > 0) work_.notify_all();
+}
+
+std::vector<FolderPreparation::Batch>* FolderPreparation::batchesFor(unsigned worker)
+{
+    if (!retired_[worker].empty()) return &retired_[worker];
+    if (!retired_[kAnyWorker].empty()) return &retired_[kAnyWorker];
+    return nullptr;
 }
 
 void FolderPreparation::drop(FolderNode& node)
@@ -225,10 +255,11 @@ PreorderQueue::Place FolderPreparation::nextToPrepare(PreorderQueue::Entries& sp
     return place;
 }
 
-PreorderQueue::Place FolderPreparation::prepareAhead(const PreorderQueue::Place& place, bool next)
+PreorderQueue::Place FolderPreparation::prepareAhead(const PreorderQueue::Place& place, std::optional<unsigned> worker)
 {
     FolderNode& node = *place.node;
     node.preparedAhead = true;
+    if (worker) node.preparer = *worker;
     prepare(node, kindsOf(wanted_.load(std::memory_order_relaxed)));
     held_.fetch_add(node.entryCount(), std::memory_order_relaxed);
     // The subfolders take the node's place in the queue before the node is ready: once
@@ -245,7 +276,7 @@ PreorderQueue::Place FolderPreparation::prepareAhead(const PreorderQueue::Place&
     {
         const auto lock = lockBriefly(mutex_);
         queue_.fill(place, std::move(subfolders), spent);
-        if (next && retired_.empty() && !stopping_) following = nextToPrepare(spent);
+        if (worker && !batchesFor(*worker) && !stopping_) following = nextToPrepare(spent);
     }
     if (following.node && offered > 0) --offered;
     wakeWorkers(offered);
@@ -274,7 +305,7 @@ void FolderPreparation::wakeWorkers(std::size_t folders)
 void FolderPreparation::serve()
 {
     try {
-        serveUntilStopped();
+        serveUntilStopped(std::min(begun_.fetch_add(1), kAnyWorker));
     } catch (...) {
         // Short of memory between two folders: what the worker had begun is ready.
         fault_.keep();
@@ -287,7 +318,7 @@ void FolderPreparation::tellRest() const
         environment_.listingWorkersAtRest(idle_.load() == static_cast<int>(crew_.size()));
 }
 
-void FolderPreparation::serveUntilStopped()
+void FolderPreparation::serveUntilStopped(unsigned worker)
 {
     for (;;) {
         PreorderQueue::Place place;
@@ -295,16 +326,16 @@ void FolderPreparation::serveUntilStopped()
         PreorderQueue::Entries spent; // the same
         {
             auto lock = lockBriefly(mutex_);
-            while (!stopping_ && retired_.empty() && !hasRoom()) {
+            while (!stopping_ && !batchesFor(worker) && !hasRoom()) {
                 ++idle_;
                 tellRest();
                 work_.wait(lock);
                 --idle_;
                 tellRest();
             }
-            if (!retired_.empty()) {
-                freed = std::move(retired_.back());
-                retired_.pop_back();
+            if (std::vector<Batch>* batches = batchesFor(worker)) {
+                freed = std::move(batches->back());
+                batches->pop_back();
             } else if (stopping_) {
                 return;
             } else {
@@ -314,7 +345,7 @@ void FolderPreparation::serveUntilStopped()
         if (place.node) {
             // On to the next folder in the same hold of the lock that queues this one's
             // subfolders, which is often the first of them.
-            do place = prepareAhead(place, true);
+            do place = prepareAhead(place, worker);
             while (place.node);
         } else if (freed.weight > 0) {
             freed.nodes = {};

@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace yoriyori {
@@ -28,11 +29,10 @@ namespace yoriyori {
 // than the one followed, it makes that path's subfolders itself. What the workers hold is
 // bounded by what it weighs, not by the number of folders, so that a wide tree costs no
 // more than a narrow one (weightOf). The walk hands each node back as it leaves the
-// folder; those of the workers are freed on the workers, so that the walk never waits for
-// another thread's heap. While the listings wait long, as on a network share, more
-// workers join (WorkerCrew). With no workers the walk prepares and frees every node
-// itself. Destruction stops the workers and joins them, also when the walk is left by an
-// exception.
+// folder; those of the workers are freed on the worker that prepared them, so that
+// neither the walk nor a worker waits for another thread's heap. While the listings wait long, as on a network share,
+// more workers join (WorkerCrew). With no workers the walk prepares and frees every node itself. Destruction stops the
+// workers and joins them, also when the walk is left by an exception.
 //
 // The walk calls, for each node in pre-order: take; then walks if it enters the folder,
 // or passes if it does not because it walked the folder before by another path (neither
@@ -83,9 +83,14 @@ public:
 
 private:
     using Nodes = PreorderQueue::Nodes;
+    // Nodes the walk is done with, for the workers to free, and their weight.
+    struct Batch {
+        Nodes nodes;
+        std::size_t weight = 0;
+    };
 
     void serve();
-    void serveUntilStopped();
+    void serveUntilStopped(unsigned worker);
     // Tells the environment whether every worker sleeps for want of work; under mutex_.
     void tellRest() const;
     void prepareAgainAlone(FolderNode& node, const KindSelection& kinds);
@@ -94,16 +99,22 @@ private:
     PreorderQueue::Place nextToPrepare(PreorderQueue::Entries& spent);
     // Whether the queue holds a node not begun and the workers may hold one more ahead.
     bool hasRoom() const;
-    // Prepares a node taken from the queue, on a worker or on the walk's thread. On a
-    // worker (next), it begins the next node to prepare in the same hold of the lock, if
-    // there is one and nothing to free first, and returns its place.
-    PreorderQueue::Place prepareAhead(const PreorderQueue::Place& place, bool next);
+    // Prepares a node taken from the queue, on a worker or on the walk's thread (no
+    // worker). On a worker, it begins the next node to prepare in the same hold of the
+    // lock, if there is one and nothing to free first, and returns its place.
+    PreorderQueue::Place prepareAhead(const PreorderQueue::Place& place, std::optional<unsigned> worker);
     // Wakes as many sleeping workers as there are new folders in the queue.
     void wakeWorkers(std::size_t folders);
     void prepare(FolderNode& node, const KindSelection& kinds);
     void makeSubfolders(FolderNode& node);
     // The subfolders of the folder the walk has reached, first in the queue.
     void offer(const Nodes& nodes);
+    // Where the walk puts a node for the workers to free: with the worker that prepared it.
+    unsigned freerOf(const FolderNode& node) const;
+    // The walk's batches go to the workers, their weight held again until freed.
+    void handBack();
+    // The batches that worker is to free, its own first; none when there are none. Under mutex_.
+    std::vector<Batch>* batchesFor(unsigned worker);
     // Weight no longer held: the workers may go on when there is room.
     void release(std::size_t weight);
     void drop(FolderNode& node);
@@ -119,15 +130,21 @@ private:
     std::mutex mutex_;
     std::condition_variable work_;
     PreorderQueue queue_;
-    // Nodes the walk is done with, for the workers to free, and their weight.
-    struct Batch {
-        Nodes nodes;
-        std::size_t weight = 0;
-    };
-    std::vector<Batch> retired_;
+    // A node goes back to the worker that prepared it, whose heap holds most of what it
+    // made: freeing it then waits for no other thread's heap, which on many cores was
+    // most of the workers' sleeps. Each worker has its number in the order they began;
+    // the last slot is for any worker (nodes nobody prepared ahead, and workers beyond
+    // the crew's most).
+    static constexpr unsigned kAnyWorker = WorkerCrew::kMostWorkers;
+    std::atomic<unsigned> begun_ {0};                                        // workers that began serving
+    std::vector<std::vector<Batch>> retired_ {std::size_t {kAnyWorker} + 1}; // per worker, handed back
     bool stopping_ = false;
     std::atomic<std::size_t> held_ {0}; // the weight the workers hold, as kMostAhead counts it
-    Batch retiring_;                    // the walk's batch being filled, not yet counted
+    // The walk's batches being filled, per worker, not yet counted, and their weight and
+    // nodes in all.
+    std::vector<Batch> retiring_ {std::size_t {kAnyWorker} + 1};
+    std::size_t retiringWeight_ = 0;
+    std::size_t retiringNodes_ = 0;
 
     PumpedWait ready_;          // where the walk sleeps while a worker prepares the node it waits for
     std::atomic<int> idle_ {0}; // workers asleep for want of work
