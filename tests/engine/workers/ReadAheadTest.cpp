@@ -1051,6 +1051,35 @@ TEST(ReadAhead, AWideTreeHoldsAtMostTheBoundOfEntries)
     EXPECT_EQ(held, 0u);
 }
 
+TEST(ReadAhead, TheWorkersFreeWhatTheWalkHandsBackAndStayAheadToTheEnd)
+{
+    // The tree holds more than twice the workers' room, and the walk is slow: it sleeps a
+    // little at every 500th pump. The workers stay ahead of it to the end only if each of
+    // them frees the folders it prepared once the walk hands them back; what they do not
+    // free fills their room, and the walk would list the rest itself.
+    const auto site = std::make_shared<WideSite>();
+    static_assert(WideSite::kWide * WideSite::kWide * (1 + WideSite::kFiles) > 2 * FolderPreparation::kMostAhead);
+    const std::thread::id walk = std::this_thread::get_id();
+    std::atomic<int> listedByWalk {0};
+    site->onListed = [&] {
+        if (std::this_thread::get_id() == walk) ++listedByWalk;
+    };
+    EngineEnvironment env = environmentOf(site);
+    env.readAheadWorkers = kWorkers;
+    test::RecordingHost host;
+    host.kinds.html = true;
+    int pumps = 0;
+    host.onPump = [&] {
+        if (++pumps % 500 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    };
+    FileCollector collector(host, env);
+    std::vector<FileGroup> groups;
+    collector.collect("/w/", groups);
+    EXPECT_EQ(groups.size(), static_cast<std::size_t>(WideSite::kWide * WideSite::kWide));
+    EXPECT_EQ(site->listed, WideSite::kFolders);
+    EXPECT_LT(listedByWalk, WideSite::kFolders / 4);
+}
+
 TEST(ReadAhead, TheFoldersTheWalkHandsBackWhileTheWorkersRoomIsFullWakeOneToFreeThem)
 {
     // The walk stalls at its first pump until the workers have filled their room and
