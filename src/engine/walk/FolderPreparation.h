@@ -30,9 +30,10 @@ namespace yoriyori {
 // bounded by what it weighs, not by the number of folders, so that a wide tree costs no
 // more than a narrow one (weightOf). The walk hands each node back as it leaves the
 // folder; those of the workers are freed on the worker that prepared them, so that
-// neither the walk nor a worker waits for another thread's heap. While the listings wait long, as on a network share,
-// more workers join (WorkerCrew). With no workers the walk prepares and frees every node itself. Destruction stops the
-// workers and joins them, also when the walk is left by an exception.
+// neither the walk nor a worker waits for another thread's heap. While the listings wait
+// long, as on a network share, more workers join (WorkerCrew). With no workers the walk
+// prepares and frees every node itself. Destruction stops the workers and joins them,
+// also when the walk is left by an exception.
 //
 // The walk calls, for each node in pre-order: take; then walks if it enters the folder,
 // or passes if it does not because it walked the folder before by another path (neither
