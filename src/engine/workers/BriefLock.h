@@ -1,9 +1,19 @@
 #pragma once
 
 #include <mutex>
-#include <thread>
 
 namespace yoriyori {
+
+// A moment's pause between two tries of a lock: the processor waits a few dozen cycles
+// without taking the lock's cache line from its holder, and lets the other thread of its
+// core run. The thread keeps its processor, as a yield would not on a busy machine,
+// where it would wait behind every other thread ready to run.
+inline void pauseBetweenTries()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
 
 // Takes a lock that the workers share and hold for a moment only (a queue's splice, a
 // set's insert), trying a while before it sleeps: a sleep and a wake-up cost far more
@@ -11,10 +21,10 @@ namespace yoriyori {
 // another processor.
 inline std::unique_lock<std::mutex> lockBriefly(std::mutex& mutex)
 {
-    constexpr int kTries = 64;
+    constexpr int kTries = 256;
     for (int i = 0; i < kTries; ++i) {
         if (mutex.try_lock()) return std::unique_lock<std::mutex>(mutex, std::adopt_lock);
-        std::this_thread::yield();
+        pauseBetweenTries();
     }
     return std::unique_lock<std::mutex>(mutex);
 }
