@@ -90,6 +90,9 @@ private:
     {
         const std::lock_guard lock(mutex_);
         if (joined_ || threads_.size() >= most) return false;
+        // Counted before it starts, so that no worker sees a crew without itself (the
+        // last one to fall asleep is the one that finds them all asleep).
+        count_.fetch_add(1, std::memory_order_relaxed);
         try {
             // Each worker opens and closes its own files, in a table of its own.
             threads_.emplace_back([this] {
@@ -97,9 +100,9 @@ private:
                 serve_();
             });
         } catch (const std::system_error&) {
+            count_.fetch_sub(1, std::memory_order_relaxed);
             return false;
         }
-        count_.fetch_add(1, std::memory_order_relaxed);
         return true;
     }
 
