@@ -40,9 +40,7 @@ FolderPreparation::~FolderPreparation()
         // What is left is freed on the workers too, before they stop; short of memory
         // for that, here with the object.
         try {
-            held_.fetch_add(retiringWeight_, std::memory_order_relaxed);
-            for (std::size_t worker = 0; worker < retiring_.size(); ++worker)
-                if (!retiring_[worker].nodes.empty()) retired_[worker].push_back(std::move(retiring_[worker]));
+            handOverRetiring();
             retired_[kAnyWorker].emplace_back();
             queue_.drainInto(retired_[kAnyWorker].back().nodes);
         } catch (const std::bad_alloc&) {
@@ -139,20 +137,25 @@ unsigned FolderPreparation::freerOf(const FolderNode& node) const
     return node.preparedAhead && !node.preparedByWalk ? node.preparer : kAnyWorker;
 }
 
-void FolderPreparation::handBack()
+void FolderPreparation::handOverRetiring()
 {
     held_.fetch_add(retiringWeight_, std::memory_order_relaxed);
-    {
-        const auto lock = lockBriefly(mutex_);
-        for (std::size_t worker = 0; worker < retiring_.size(); ++worker) {
-            Batch& batch = retiring_[worker];
-            if (batch.nodes.empty()) continue;
-            retired_[worker].push_back(std::move(batch));
-            batch = {};
-        }
+    for (std::size_t worker = 0; worker < retiring_.size(); ++worker) {
+        Batch& batch = retiring_[worker];
+        if (batch.nodes.empty()) continue;
+        retired_[worker].push_back(std::move(batch));
+        batch = {};
     }
     retiringWeight_ = 0;
     retiringNodes_ = 0;
+}
+
+void FolderPreparation::handBack()
+{
+    {
+        const auto lock = lockBriefly(mutex_);
+        handOverRetiring();
+    }
     // The worker each batch is for may be asleep among others.
     if (idle_.load(std::memory_order_relaxed) > 0) work_.notify_all();
 }

@@ -112,8 +112,10 @@ private:
     void offer(const Nodes& nodes);
     // Where the walk puts a node for the workers to free: with the worker that prepared it.
     unsigned freerOf(const FolderNode& node) const;
-    // The walk's batches go to the workers, their weight held again until freed.
+    // The walk's batches go to the workers, their weight held again until freed, and the
+    // workers asleep wake; handOverRetiring does the first under mutex_.
     void handBack();
+    void handOverRetiring();
     // The batches that worker is to free, its own first; none when there are none. Under mutex_.
     std::vector<Batch>* batchesFor(unsigned worker);
     // Weight no longer held: the workers may go on when there is room.
